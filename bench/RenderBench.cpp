@@ -43,7 +43,8 @@ void BuildScene(engine::Engine& engine, int shapes, int emitters, int trails) {
     cam->GetTransform().localPosition = glm::vec3(0, 12, -16);
     cam->GetTransform().LookAt(glm::vec3(0));
     cam->AddComponent<engine::Camera>();
-    engine.CreateGameObject("Sun")->AddComponent<engine::Light>()->GetTransform().LookAt(glm::vec3(1, -1.2f, 0.4f));
+    engine.CreateGameObject("Sun")->AddComponent<engine::Light>()->GetTransform().LookAt(
+        glm::vec3(1, -1.2f, 0.4f));
     auto* ground = engine.CreateGameObject("Ground");
     ground->GetTransform().localScale = glm::vec3(4, 1, 4);
     ground->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Plane, glm::vec4(0.7f, 0.7f, 0.7f, 1));
@@ -52,12 +53,14 @@ void BuildScene(engine::Engine& engine, int shapes, int emitters, int trails) {
         float a = static_cast<float>(i) * 2.39996f, r = 1.5f + 0.6f * std::sqrt(static_cast<float>(i));
         go->GetTransform().localPosition = glm::vec3(std::cos(a) * r, 0.5f, std::sin(a) * r);
         go->GetTransform().localScale = glm::vec3(0.8f);
-        go->AddComponent<engine::MeshRenderer>(static_cast<engine::PrimitiveShape>(i % 7 == 4 ? 1 : i % 7),
-                                               glm::vec4(0.3f + 0.1f * static_cast<float>(i % 7), 0.5f, 0.7f, 1));
+        go->AddComponent<engine::MeshRenderer>(
+            static_cast<engine::PrimitiveShape>(i % 7 == 4 ? 1 : i % 7),
+            glm::vec4(0.3f + 0.1f * static_cast<float>(i % 7), 0.5f, 0.7f, 1));
     }
     for (int i = 0; i < emitters; ++i) {
         auto* go = engine.CreateGameObject("Fx");
-        go->GetTransform().localPosition = glm::vec3(static_cast<float>(i % 5) * 2 - 4, 1, static_cast<float>(i / 5) * 2 - 4);
+        go->GetTransform().localPosition =
+            glm::vec3(static_cast<float>(i % 5) * 2 - 4, 1, static_cast<float>(i / 5) * 2 - 4);
         auto* fx = go->AddComponent<engine::ParticleEmitter>();
         fx->emissionRate = 60;
         fx->spreadAngle = 60;
@@ -67,8 +70,9 @@ void BuildScene(engine::Engine& engine, int shapes, int emitters, int trails) {
         auto* t = go->AddComponent<engine::TrailRenderer>();
         t->time = 100;
         for (int k = 0; k < 40; ++k)
-            t->Advance(0.02f, glm::vec3(std::cos(0.1f * static_cast<float>(k)) * static_cast<float>(i + 2), 0.3f,
-                                        std::sin(0.1f * static_cast<float>(k)) * static_cast<float>(i + 2)));
+            t->Advance(0.02f,
+                       glm::vec3(std::cos(0.1f * static_cast<float>(k)) * static_cast<float>(i + 2), 0.3f,
+                                 std::sin(0.1f * static_cast<float>(k)) * static_cast<float>(i + 2)));
     }
 }
 
@@ -78,14 +82,15 @@ void BuildUi(engine::Engine& engine, int widgets) {
     for (int i = 0; i < widgets; ++i) {
         glm::vec2 at(static_cast<float>(i % 5) * 200 - 400, static_cast<float>(i / 5) * 90 - 850);
         if (i % 2 == 0) {
-            auto* image = engine::UiFactory::CreateImage(engine, "Image", &canvas->GetGameObject(), {180, 80}, at);
+            auto* image =
+                engine::UiFactory::CreateImage(engine, "Image", &canvas->GetGameObject(), {180, 80}, at);
             if (i % 3 == 0) {
                 image->type = engine::Image::Type::Filled;
                 image->fillAmount = 0.6f;
             }
         } else {
-            engine::UiFactory::CreateLabel(engine, "Label", &canvas->GetGameObject(), "Score <b>" + std::to_string(i * 37) + "</b>",
-                                           {180, 80}, at);
+            engine::UiFactory::CreateLabel(engine, "Label", &canvas->GetGameObject(),
+                                           "Score <b>" + std::to_string(i * 37) + "</b>", {180, 80}, at);
         }
     }
 }
@@ -111,13 +116,19 @@ void RenderFrames(benchmark::State& state, int shapes, int emitters, int trails,
     state.counters["widgets"] = widgets;
 }
 
-void BM_RenderShapes(benchmark::State& state) { RenderFrames(state, static_cast<int>(state.range(0)), 0, 0); }
+void BM_RenderShapes(benchmark::State& state) {
+    RenderFrames(state, static_cast<int>(state.range(0)), 0, 0);
+}
 BENCHMARK(BM_RenderShapes)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_RenderShapesParticlesTrails(benchmark::State& state) { RenderFrames(state, 200, 20, 10); }
+void BM_RenderShapesParticlesTrails(benchmark::State& state) {
+    RenderFrames(state, 200, 20, 10);
+}
 BENCHMARK(BM_RenderShapesParticlesTrails)->Unit(benchmark::kMillisecond);
 
-void BM_RenderShapesAndUi(benchmark::State& state) { RenderFrames(state, 200, 0, 0, static_cast<int>(state.range(0))); }
+void BM_RenderShapesAndUi(benchmark::State& state) {
+    RenderFrames(state, 200, 0, 0, static_cast<int>(state.range(0)));
+}
 BENCHMARK(BM_RenderShapesAndUi)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

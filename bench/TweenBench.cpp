@@ -31,7 +31,9 @@ void BM_TweenCreateAndKillByTarget(benchmark::State& state) {
     for (auto _ : state) {
         for (engine::GameObject* go : objects) {
             engine::Tween::KillTweensOf(go->GetTransform());
-            engine::Tween::Scale(go->GetTransform(), 0.95f, 0.2f).SetEase(engine::Ease::OutBack).SetUnscaled();
+            engine::Tween::Scale(go->GetTransform(), 0.95f, 0.2f)
+                .SetEase(engine::Ease::OutBack)
+                .SetUnscaled();
         }
         e.GetSystem<engine::TweenSystem>().Update(1.0f / 60.0f, 1.0f / 60.0f);
     }

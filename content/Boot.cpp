@@ -7,11 +7,11 @@
 #include "content/scenes/LogoScene.h"
 #include "content/scenes/PlaceholderScene.h"
 #include "content/scenes/SplashScene.h"
-#include "game/core/framework/QVGameSetting.h"
 #include "engine/audio/AudioClipBank.h"
 #include "game/core/config/ConfigError.h"
-#include "game/core/haptics/QVVibrate.h"
 #include "game/core/config/SceneIndex.h"
+#include "game/core/framework/QVGameSetting.h"
+#include "game/core/haptics/QVVibrate.h"
 #include "sdk/haptics/HapticsSandbox.h"
 
 namespace content {
@@ -19,8 +19,10 @@ namespace content {
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(0, "Logo", BuildLogoScene);
     engine.RegisterScene(1, "Splash", BuildSplashScene);
-    for (int i = static_cast<int>(game::SceneIndex::Gameplay); i <= static_cast<int>(game::SceneIndex::Wave5); ++i)
-        engine.RegisterScene(i, std::string(game::NameOf(static_cast<game::SceneIndex>(i))), BuildPlaceholderScene);
+    for (int i = static_cast<int>(game::SceneIndex::Gameplay); i <= static_cast<int>(game::SceneIndex::Wave5);
+         ++i)
+        engine.RegisterScene(i, std::string(game::NameOf(static_cast<game::SceneIndex>(i))),
+                             BuildPlaceholderScene);
 }
 
 BootResult Boot(engine::Engine& engine) {
@@ -28,7 +30,8 @@ BootResult Boot(engine::Engine& engine) {
     // The build's game setting, then the data folder's (where deployments put their identifiers).
     std::vector<std::string> settingErrors;
     game::QVGameSetting::ForRun().LoadFrom(
-        {std::filesystem::path(REHEARSAL_CONTENT_DIR) / "settings" / "game_setting.json", engine.DataDir() / "settings.json"},
+        {std::filesystem::path(REHEARSAL_CONTENT_DIR) / "settings" / "game_setting.json",
+         engine.DataDir() / "settings.json"},
         settingErrors);
     if (!settingErrors.empty()) {
         result.ok = false;
@@ -54,9 +57,11 @@ BootResult Boot(engine::Engine& engine) {
     auto needPatch = [&](const std::string& clip, const std::string& usedBy) {
         if (bank.Find(clip)) return;
         result.ok = false;
-        result.errors.push_back(audioDir.string() + ": no sound patch for the clip \"" + clip + "\" of " + usedBy);
+        result.errors.push_back(audioDir.string() + ": no sound patch for the clip \"" + clip + "\" of " +
+                                usedBy);
     };
-    for (const auto& sfx : sound.listSfx) needPatch(sfx.audioClip, "listSfx " + std::string(game::NameOf(sfx.typeSound)));
+    for (const auto& sfx : sound.listSfx)
+        needPatch(sfx.audioClip, "listSfx " + std::string(game::NameOf(sfx.typeSound)));
     for (const auto& bgm : sound.listBgm) needPatch(bgm.track, "listBgm \"" + bgm.name + "\"");
     if (!result.ok) return result;
     RegisterScenes(engine);

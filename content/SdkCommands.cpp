@@ -12,23 +12,33 @@ bool RunSdkCommand(engine::Engine& engine, const std::vector<std::string>& w, st
     };
     if (w.size() < 2 || w[0] != "sdk") return usage("sdk rewarded|interstitial|network|analytics VALUE");
     const std::string& what = w[1];
-    const bool known = what == "rewarded" || what == "interstitial" || what == "network" || what == "analytics";
+    const bool known =
+        what == "rewarded" || what == "interstitial" || what == "network" || what == "analytics";
     if (known && w.size() != 3) return usage(("sdk " + what + " VALUE").c_str());
     const std::string value = w.size() > 2 ? w[2] : std::string();
     auto& mediation = engine.GetSystem<sdk::MediationSandbox>();
     if (what == "rewarded") {
-        if (value == "earn") mediation.SetRewardedOutcome(sdk::RewardedOutcome::Earn);
-        else if (value == "skip") mediation.SetRewardedOutcome(sdk::RewardedOutcome::Skip);
-        else if (value == "fail") mediation.SetRewardedOutcome(sdk::RewardedOutcome::Fail);
-        else if (value == "nofill") mediation.SetRewardedOutcome(sdk::RewardedOutcome::NoFill);
-        else return usage("sdk rewarded earn|skip|fail|nofill");
+        if (value == "earn")
+            mediation.SetRewardedOutcome(sdk::RewardedOutcome::Earn);
+        else if (value == "skip")
+            mediation.SetRewardedOutcome(sdk::RewardedOutcome::Skip);
+        else if (value == "fail")
+            mediation.SetRewardedOutcome(sdk::RewardedOutcome::Fail);
+        else if (value == "nofill")
+            mediation.SetRewardedOutcome(sdk::RewardedOutcome::NoFill);
+        else
+            return usage("sdk rewarded earn|skip|fail|nofill");
         return true;
     }
     if (what == "interstitial") {
-        if (value == "ok") mediation.SetInterstitialOutcome(sdk::InterstitialOutcome::Ok);
-        else if (value == "fail") mediation.SetInterstitialOutcome(sdk::InterstitialOutcome::Fail);
-        else if (value == "nofill") mediation.SetInterstitialOutcome(sdk::InterstitialOutcome::NoFill);
-        else return usage("sdk interstitial ok|fail|nofill");
+        if (value == "ok")
+            mediation.SetInterstitialOutcome(sdk::InterstitialOutcome::Ok);
+        else if (value == "fail")
+            mediation.SetInterstitialOutcome(sdk::InterstitialOutcome::Fail);
+        else if (value == "nofill")
+            mediation.SetInterstitialOutcome(sdk::InterstitialOutcome::NoFill);
+        else
+            return usage("sdk interstitial ok|fail|nofill");
         return true;
     }
     if (what == "network") {

@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libglm-dev librecast-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libgl1-mesa-dev libgl1-mesa-dri
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth clang-format
 )
 
 missing=()

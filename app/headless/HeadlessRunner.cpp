@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "content/Boot.h"
+#include "content/SdkCommands.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/GameManager.h"
+#include "game/core/save/Database.h"
 #include "game/core/ui/GUIManager.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UiPanelType.h"
-#include "content/SdkCommands.h"
-#include "game/core/GameManager.h"
-#include "game/core/save/Database.h"
 
 namespace app {
 namespace {
@@ -64,7 +64,9 @@ bool HeadlessRunner::Start() {
     eo.clockFollowsFrames = true;
     _engine = std::make_unique<engine::Engine>(eo);
     _engine->GetLog().SetSink([this](engine::LogLevel level, const std::string& m) {
-        _err << (level == engine::LogLevel::Error ? "error: " : level == engine::LogLevel::Warning ? "warning: " : "")
+        _err << (level == engine::LogLevel::Error     ? "error: "
+                 : level == engine::LogLevel::Warning ? "warning: "
+                                                      : "")
              << m << "\n";
     });
     if (_options.now) {
@@ -212,7 +214,8 @@ int HeadlessRunner::UntilPanel(const Words& w, std::string& error) {
             if (name == w[2]) return Ok;
         if (i < frames) StepFrames(1);
     }
-    error = "panel " + w[2] + " was not shown within " + (w.size() == 4 ? w[3] : std::string("60")) + " seconds";
+    error =
+        "panel " + w[2] + " was not shown within " + (w.size() == 4 ? w[3] : std::string("60")) + " seconds";
     return UntilTimedOut;
 }
 
@@ -259,7 +262,8 @@ int HeadlessRunner::Execute(const Words& w, std::string& error) {
     if (cmd == "clock") {
         if (w.size() == 2 && !w[1].empty() && w[1][0] == '+') {
             double s = 0;
-            if (!ParseSeconds(w[1].substr(1), s)) return usage("clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS");
+            if (!ParseSeconds(w[1].substr(1), s))
+                return usage("clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS");
             _engine->Clock().Advance(s);
             return Ok;
         }
@@ -293,7 +297,8 @@ int HeadlessRunner::Execute(const Words& w, std::string& error) {
         }
         if (what == "data" && w.size() == 2) {
             auto* gm = game::GameManager::Instance();
-            _out << (gm ? game::Database::Serialize(gm->data, _engine->Clock().UtcOffsetMinutes()) : "none") << std::endl;
+            _out << (gm ? game::Database::Serialize(gm->data, _engine->Clock().UtcOffsetMinutes()) : "none")
+                 << std::endl;
             return Ok;
         }
         if (what == "pref" && w.size() == 3) {

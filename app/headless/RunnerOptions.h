@@ -10,10 +10,10 @@ namespace app {
 
 struct RunnerOptions {
     bool headless = false;
-    std::filesystem::path dataDir;   // empty: the XDG data folder
+    std::filesystem::path dataDir;  // empty: the XDG data folder
     std::optional<std::filesystem::path> saveFile;
     uint64_t seed = 1;
-    std::optional<std::string> now;  // YYYY-MM-DDTHH:MM:SS, local
+    std::optional<std::string> now;     // YYYY-MM-DDTHH:MM:SS, local
     std::optional<std::string> script;  // a path, or "-" for standard input
     std::optional<std::filesystem::path> screenshot;
     int frames = 0;

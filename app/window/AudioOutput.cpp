@@ -1,13 +1,15 @@
 #include "app/window/AudioOutput.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
-#include <SDL2/SDL.h>
-
 namespace app {
 
-AudioOutput::~AudioOutput() { Close(); }
+AudioOutput::~AudioOutput() {
+    Close();
+}
 
 bool AudioOutput::Open(AudioPull pull, std::string& message) {
     _pull = std::move(pull);

@@ -1,10 +1,10 @@
 #include "app/window/FontCache.h"
 
-#include <algorithm>
-#include <fstream>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
 
 namespace app {
 
@@ -35,7 +35,9 @@ bool FontCache::Open(const std::string& path, std::string& error) {
     return true;
 }
 
-int FontCache::ClampSize(int pixelSize) { return std::clamp(pixelSize, 4, 256); }
+int FontCache::ClampSize(int pixelSize) {
+    return std::clamp(pixelSize, 4, 256);
+}
 
 TTF_Font* FontCache::FontAt(int pixelSize, int style) {
     if (_path.empty()) return nullptr;
@@ -83,7 +85,8 @@ bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
         glGenTextures(1, &p.texture);
         glBindTexture(GL_TEXTURE_2D, p.texture);
         std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     clear.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -102,7 +105,8 @@ bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
 const FontCache::Glyph& FontCache::GetGlyph(uint32_t codepoint, int pixelSize, int style) {
     pixelSize = ClampSize(pixelSize);
     style &= Bold | Italic;
-    uint64_t key = (static_cast<uint64_t>(style) << 42) | (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
+    uint64_t key =
+        (static_cast<uint64_t>(style) << 42) | (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
     auto it = _glyphs.find(key);
     if (it != _glyphs.end()) return it->second;
     Glyph g;
@@ -178,8 +182,10 @@ std::vector<uint32_t> FontCache::DecodeUtf8(const std::string& text) {
         bool ok = i + static_cast<size_t>(extra) < n;
         for (int k = 1; ok && k <= extra; ++k) {
             unsigned char cc = s[i + static_cast<size_t>(k)];
-            if ((cc >> 6) != 0x2) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc >> 6) != 0x2)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not text.
         static const uint32_t minimum[4] = {0, 0x80, 0x800, 0x10000};

@@ -24,7 +24,9 @@ float FramePacer::ClampFrameTime(double seconds) {
     return static_cast<float>(std::min(seconds, 0.1));
 }
 
-void FramePacer::Reset() { _started = false; }
+void FramePacer::Reset() {
+    _started = false;
+}
 
 double FramePacer::Pace(int targetFrameRate) {
     double period = TargetPeriod(targetFrameRate);

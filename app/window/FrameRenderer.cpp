@@ -14,7 +14,8 @@ FrameStats FrameRenderer::Render(engine::Engine& engine, PixelSize window,
                                  const std::vector<std::shared_ptr<Overlay>>& overlays) {
     FrameStats stats;
     engine::Platform& platform = engine.GetPlatform();
-    PixelSize size = RenderTarget::FitRenderSize(window, {platform.resolutionWidth, platform.resolutionHeight});
+    PixelSize size =
+        RenderTarget::FitRenderSize(window, {platform.resolutionWidth, platform.resolutionHeight});
     bool offscreen = !(size == window) && _target.Ensure(size);
     if (!offscreen) size = window;
     stats.renderSize = size;
@@ -53,8 +54,9 @@ std::vector<uint8_t> FrameRenderer::ReadWindowPixels(PixelSize window) {
     size_t row = static_cast<size_t>(window.width) * 4;
     std::vector<uint8_t> flipped(pixels.size());
     for (int y = 0; y < window.height; ++y)
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(window.height - 1 - y)), row,
-                    flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+        std::copy_n(
+            pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(window.height - 1 - y)),
+            row, flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     return flipped;
 }

@@ -25,7 +25,8 @@ public:
     // Needs a current OpenGL 3.3 context. A font that cannot be loaded is not fatal: fontMessage says
     // so and text is skipped.
     bool Init(const std::string& fontPath, std::string& error, std::string& fontMessage);
-    FrameStats Render(engine::Engine& engine, PixelSize window, const std::vector<std::shared_ptr<Overlay>>& overlays);
+    FrameStats Render(engine::Engine& engine, PixelSize window,
+                      const std::vector<std::shared_ptr<Overlay>>& overlays);
     // The window's framebuffer as RGBA, top row first (call before the buffers are swapped).
     static std::vector<uint8_t> ReadWindowPixels(PixelSize window);
 

@@ -6,9 +6,12 @@
 
 namespace app {
 
-GlWindow::~GlWindow() { Close(); }
+GlWindow::~GlWindow() {
+    Close();
+}
 
-bool GlWindow::Open(const std::string& title, int width, int height, std::string& error, bool allowOffscreen) {
+bool GlWindow::Open(const std::string& title, int width, int height, std::string& error,
+                    bool allowOffscreen) {
     // The screen saver follows the game's keep-awake request instead of SDL's default of blocking it.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -32,7 +35,8 @@ bool GlWindow::Open(const std::string& title, int width, int height, std::string
     for (int samples : {4, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags);
         if (!_window) continue;
         _context = SDL_GL_CreateContext(_window);
         if (_context) break;
@@ -76,6 +80,8 @@ void GlWindow::Swap() {
     if (_window) SDL_GL_SwapWindow(_window);
 }
 
-unsigned GlWindow::WindowId() const { return _window ? SDL_GetWindowID(_window) : 0; }
+unsigned GlWindow::WindowId() const {
+    return _window ? SDL_GetWindowID(_window) : 0;
+}
 
 }  // namespace app

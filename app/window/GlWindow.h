@@ -17,7 +17,8 @@ public:
     // Opens a resizable window of width × height screen units; false with a reason when there is
     // no display or no OpenGL 3.3. Without a display SDL can still draw off screen; that is taken
     // only when allowOffscreen (a bounded run such as a screenshot), never for a player's session.
-    bool Open(const std::string& title, int width, int height, std::string& error, bool allowOffscreen = false);
+    bool Open(const std::string& title, int width, int height, std::string& error,
+              bool allowOffscreen = false);
     void Close();
     bool IsOpen() const { return _window != nullptr; }
 

@@ -7,30 +7,46 @@ namespace app {
 std::optional<engine::KeyCode> InputRouter::MapKey(SDL_Scancode code) {
     using K = engine::KeyCode;
     switch (code) {
-        case SDL_SCANCODE_UP: return K::UpArrow;
-        case SDL_SCANCODE_DOWN: return K::DownArrow;
-        case SDL_SCANCODE_LEFT: return K::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return K::RightArrow;
-        case SDL_SCANCODE_W: return K::W;
-        case SDL_SCANCODE_A: return K::A;
-        case SDL_SCANCODE_S: return K::S;
-        case SDL_SCANCODE_D: return K::D;
-        case SDL_SCANCODE_SPACE: return K::Space;
+        case SDL_SCANCODE_UP:
+            return K::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return K::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return K::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return K::RightArrow;
+        case SDL_SCANCODE_W:
+            return K::W;
+        case SDL_SCANCODE_A:
+            return K::A;
+        case SDL_SCANCODE_S:
+            return K::S;
+        case SDL_SCANCODE_D:
+            return K::D;
+        case SDL_SCANCODE_SPACE:
+            return K::Space;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return K::Return;
+        case SDL_SCANCODE_KP_ENTER:
+            return K::Return;
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: return K::Escape;  // the phone's back button
-        default: return std::nullopt;
+        case SDL_SCANCODE_AC_BACK:
+            return K::Escape;  // the phone's back button
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<engine::UiKey> InputRouter::MapUiKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return engine::UiKey::Backspace;
+        case SDLK_BACKSPACE:
+            return engine::UiKey::Backspace;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return engine::UiKey::Return;
-        case SDLK_ESCAPE: return engine::UiKey::Escape;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return engine::UiKey::Return;
+        case SDLK_ESCAPE:
+            return engine::UiKey::Escape;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -102,12 +118,20 @@ void InputRouter::Handle(const SDL_Event& e, int drawableWidth, int drawableHeig
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: out.quit = true; break;
-                case SDL_WINDOWEVENT_MINIMIZED: out.minimised = true; break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    out.quit = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    out.minimised = true;
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: out.minimised = false; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: out.focused = true; break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    out.minimised = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.focused = true;
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     out.focused = false;
                     input.QueueReleaseAll();
@@ -115,7 +139,8 @@ void InputRouter::Handle(const SDL_Event& e, int drawableWidth, int drawableHeig
                     _captured.clear();
                     _lastPosition.clear();
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -133,7 +158,8 @@ void InputRouter::Handle(const SDL_Event& e, int drawableWidth, int drawableHeig
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
-            glm::vec2 at = ToScreen(static_cast<float>(mx), static_cast<float>(my), drawableHeight, pixelScale);
+            glm::vec2 at =
+                ToScreen(static_cast<float>(mx), static_cast<float>(my), drawableHeight, pixelScale);
             // Notches of the wheel, positive up and right; scroll views apply their own sensitivity.
             glm::vec2 notches(e.wheel.preciseX, e.wheel.preciseY);
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
@@ -145,16 +171,16 @@ void InputRouter::Handle(const SDL_Event& e, int drawableWidth, int drawableHeig
             // Touches arrive as touch events; SDL's mouse copies of them would press twice.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN)
-                PointerDown(0, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), drawableHeight,
-                                        pixelScale));
+                PointerDown(0, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                                        drawableHeight, pixelScale));
             else
-                PointerUp(0, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), drawableHeight,
-                                      pixelScale));
+                PointerUp(0, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                                      drawableHeight, pixelScale));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            PointerMove(0, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), drawableHeight,
-                                    pixelScale));
+            PointerMove(0, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
+                                    drawableHeight, pixelScale));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -163,8 +189,10 @@ void InputRouter::Handle(const SDL_Event& e, int drawableWidth, int drawableHeig
                         (1.0f - e.tfinger.y) * static_cast<float>(drawableHeight));
             int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
-            if (e.type == SDL_FINGERDOWN) PointerDown(id, p);
-            else if (e.type == SDL_FINGERMOTION) PointerMove(id, p);
+            if (e.type == SDL_FINGERDOWN)
+                PointerDown(id, p);
+            else if (e.type == SDL_FINGERMOTION)
+                PointerMove(id, p);
             else {
                 PointerUp(id, p);
                 _fingers.erase(e.tfinger.fingerId);

@@ -2,13 +2,13 @@
 // and text events, and app events.
 #pragma once
 
+#include <SDL2/SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <SDL2/SDL.h>
 
 #include "app/window/Overlay.h"
 #include "engine/input/Input.h"
@@ -28,7 +28,8 @@ public:
         : _engine(engine), _overlays(overlays) {}
 
     // drawableWidth/Height are the framebuffer's pixels; pixelScale is pixels per window unit.
-    void Handle(const SDL_Event& e, int drawableWidth, int drawableHeight, float pixelScale, WindowEvents& out);
+    void Handle(const SDL_Event& e, int drawableWidth, int drawableHeight, float pixelScale,
+                WindowEvents& out);
 
     // Movement keys by their place on the keyboard (WASD stays under the left hand on any layout).
     static std::optional<engine::KeyCode> MapKey(SDL_Scancode code);

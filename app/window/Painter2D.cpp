@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-
 #include <glm/gtc/constants.hpp>
 
 namespace app {
@@ -40,7 +39,8 @@ Painter2D::~Painter2D() {
 bool Painter2D::Init(FontCache* fonts, std::string& error) {
     _fonts = fonts;
     if (!_shader.Build(kVertex, kFragment, error)) return false;
-    _buffer.Init(sizeof(Vertex), {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}});
+    _buffer.Init(sizeof(Vertex),
+                 {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}});
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &_white);
     glBindTexture(GL_TEXTURE_2D, _white);
@@ -108,13 +108,15 @@ void Painter2D::FillRect(const Rect& r, const glm::vec4& color) {
     Quad(r, {0, 0}, {1, 1}, color);
 }
 
-void Painter2D::FillRadial(const Rect& r, const glm::vec4& color, float amount, float startDegrees, bool clockwise) {
+void Painter2D::FillRadial(const Rect& r, const glm::vec4& color, float amount, float startDegrees,
+                           bool clockwise) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (color.a <= 0 || amount <= 0 || r.width <= 0 || r.height <= 0) return;
     Use(_white);
     glm::vec2 c(r.x + r.width * 0.5f, r.y + r.height * 0.5f), radius(r.width * 0.5f, r.height * 0.5f);
     int steps = std::max(3, static_cast<int>(std::ceil(64 * amount)));
-    float start = glm::radians(startDegrees), sweep = glm::two_pi<float>() * amount * (clockwise ? -1.0f : 1.0f);
+    float start = glm::radians(startDegrees),
+          sweep = glm::two_pi<float>() * amount * (clockwise ? -1.0f : 1.0f);
     auto at = [&](float t) {
         float a = glm::half_pi<float>() - start + sweep * t;  // 0 degrees points up
         return c + glm::vec2(std::cos(a), std::sin(a)) * radius;
@@ -131,15 +133,17 @@ void Painter2D::FillPolygon(const std::vector<glm::vec2>& fan, const glm::vec4& 
     if (color.a <= 0 || fan.size() < 3) return;
     Use(_white);
     for (size_t i = 1; i + 1 < fan.size(); ++i)
-        _vertices.insert(_vertices.end(), {Vertex{fan[0], {0.5f, 0.5f}, color}, Vertex{fan[i], {0.5f, 0.5f}, color},
-                                           Vertex{fan[i + 1], {0.5f, 0.5f}, color}});
+        _vertices.insert(_vertices.end(),
+                         {Vertex{fan[0], {0.5f, 0.5f}, color}, Vertex{fan[i], {0.5f, 0.5f}, color},
+                          Vertex{fan[i + 1], {0.5f, 0.5f}, color}});
 }
 
 void Painter2D::DrawGlyph(const FontCache::Glyph& g, glm::vec2 topLeft, const glm::vec4& color) {
     if (g.page < 0 || color.a <= 0) return;
     Use(_fonts->PageTexture(g.page));
-    Quad(Rect{std::round(topLeft.x + static_cast<float>(g.offsetX)), std::round(topLeft.y) - static_cast<float>(g.height),
-              static_cast<float>(g.width), static_cast<float>(g.height)},
+    Quad(Rect{std::round(topLeft.x + static_cast<float>(g.offsetX)),
+              std::round(topLeft.y) - static_cast<float>(g.height), static_cast<float>(g.width),
+              static_cast<float>(g.height)},
          g.uv0, g.uv1, color);
 }
 
@@ -162,8 +166,9 @@ std::vector<Painter2D::Line> Painter2D::Layout(const std::vector<uint32_t>& text
     std::vector<Line> lines;
     size_t start = 0;
     while (start <= text.size()) {
-        size_t end = std::find(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), uint32_t('\n')) -
-                     text.begin();
+        size_t end =
+            std::find(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), uint32_t('\n')) -
+            text.begin();
         // Break this paragraph greedily at spaces.
         size_t lineStart = start;
         while (true) {

@@ -1,10 +1,9 @@
 // Batched flat drawing in screen pixels (origin bottom-left): rectangles, fills, images and text.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "app/window/FontCache.h"
 #include "app/window/Gl.h"

@@ -1,10 +1,9 @@
 // Draws every live particle as a round camera-facing billboard, blended or glowing.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "app/window/Gl.h"
 #include "app/window/ShaderProgram.h"
@@ -21,7 +20,8 @@ public:
 
     bool Init(std::string& error);
     // Returns how many particles were drawn. Expects depth testing on and depth writes off.
-    int Draw(engine::Engine& engine, const glm::mat4& viewProj, const glm::vec3& camRight, const glm::vec3& camUp);
+    int Draw(engine::Engine& engine, const glm::mat4& viewProj, const glm::vec3& camRight,
+             const glm::vec3& camUp);
 
 private:
     struct Sprite {

@@ -96,8 +96,8 @@ std::vector<uint8_t> PngWriter::Encode(int width, int height, const std::vector<
     return out;
 }
 
-bool PngWriter::Write(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgba,
-                      std::string& error) {
+bool PngWriter::Write(const std::filesystem::path& path, int width, int height,
+                      const std::vector<uint8_t>& rgba, std::string& error) {
     std::vector<uint8_t> png;
     try {
         png = Encode(width, height, rgba);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 namespace app {
@@ -36,7 +35,8 @@ void Disc(PrimitiveMesh& m, int segments, float radius, float y, float facing) {
 
 // Latitude rings between the polar angles theta0..theta1 of a sphere of radius r, shifted by yOffset;
 // rings counts the bands.
-void SphereBand(PrimitiveMesh& m, int segments, int rings, float r, float theta0, float theta1, float yOffset) {
+void SphereBand(PrimitiveMesh& m, int segments, int rings, float r, float theta0, float theta1,
+                float yOffset) {
     uint32_t first = static_cast<uint32_t>(m.vertices.size());
     for (int j = 0; j <= rings; ++j) {
         float theta = theta0 + (theta1 - theta0) * static_cast<float>(j) / static_cast<float>(rings);
@@ -74,13 +74,20 @@ void Tube(PrimitiveMesh& m, int segments, float r, float y0, float y1) {
 PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveShape shape, int segments, float ringInner) {
     segments = std::max(segments, 3);
     switch (shape) {
-        case engine::PrimitiveShape::Box: return Box();
-        case engine::PrimitiveShape::Sphere: return Sphere(segments);
-        case engine::PrimitiveShape::Capsule: return Capsule(segments);
-        case engine::PrimitiveShape::Cylinder: return Cylinder(segments);
-        case engine::PrimitiveShape::Plane: return Plane();
-        case engine::PrimitiveShape::Cone: return Cone(segments);
-        case engine::PrimitiveShape::Ring: return Ring(segments, ringInner);
+        case engine::PrimitiveShape::Box:
+            return Box();
+        case engine::PrimitiveShape::Sphere:
+            return Sphere(segments);
+        case engine::PrimitiveShape::Capsule:
+            return Capsule(segments);
+        case engine::PrimitiveShape::Cylinder:
+            return Cylinder(segments);
+        case engine::PrimitiveShape::Plane:
+            return Plane();
+        case engine::PrimitiveShape::Cone:
+            return Cone(segments);
+        case engine::PrimitiveShape::Ring:
+            return Ring(segments, ringInner);
     }
     return Box();
 }
@@ -144,7 +151,9 @@ PrimitiveMesh PrimitiveMesh::Cone(int segments) {
         float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
         float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(segments);
         float am = 0.5f * (a0 + a1);
-        auto normal = [&](float a) { return glm::vec3(slope.x * std::cos(a), slope.y, slope.x * std::sin(a)); };
+        auto normal = [&](float a) {
+            return glm::vec3(slope.x * std::cos(a), slope.y, slope.x * std::sin(a));
+        };
         uint32_t tip = Add(m, {0, 0.5f, 0}, normal(am));
         uint32_t p0 = Add(m, {r * std::cos(a0), -0.5f, r * std::sin(a0)}, normal(a0));
         uint32_t p1 = Add(m, {r * std::cos(a1), -0.5f, r * std::sin(a1)}, normal(a1));

@@ -10,8 +10,10 @@ PixelSize RenderTarget::FitRenderSize(PixelSize window, PixelSize requested) {
     if (requested.width <= 0 || requested.height <= 0) return window;
     // The request is a pixel budget for a screen of either orientation: compare long sides and short
     // sides, and only ever scale down.
-    double windowLong = std::max(window.width, window.height), windowShort = std::min(window.width, window.height);
-    double askedLong = std::max(requested.width, requested.height), askedShort = std::min(requested.width, requested.height);
+    double windowLong = std::max(window.width, window.height),
+           windowShort = std::min(window.width, window.height);
+    double askedLong = std::max(requested.width, requested.height),
+           askedShort = std::min(requested.width, requested.height);
     double scale = std::min({1.0, askedLong / windowLong, askedShort / windowShort});
     int w = std::max(1, static_cast<int>(std::lround(window.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(window.height * scale)));
@@ -54,6 +56,8 @@ bool RenderTarget::Ensure(PixelSize size) {
     return true;
 }
 
-void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _fbo); }
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+}
 
 }  // namespace app

@@ -7,7 +7,9 @@
 
 namespace app {
 namespace {
-bool Inside(const Rect& r, glm::vec2 p) { return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.width && p.y <= r.y + r.height; }
+bool Inside(const Rect& r, glm::vec2 p) {
+    return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.width && p.y <= r.y + r.height;
+}
 }  // namespace
 
 Rect SandboxAdOverlay::CloseButton(int width, int height) {
@@ -35,7 +37,8 @@ void SandboxAdOverlay::Draw(engine::Engine& engine, Painter2D& painter, int widt
     }
     if (!ads->IsShowingFullscreen()) return;
     Rect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    painter.FillRect(all, ads->IsShowingRewarded() ? glm::vec4(0.10f, 0.25f, 0.45f, 1) : glm::vec4(0.30f, 0.12f, 0.35f, 1));
+    painter.FillRect(all, ads->IsShowingRewarded() ? glm::vec4(0.10f, 0.25f, 0.45f, 1)
+                                                   : glm::vec4(0.30f, 0.12f, 0.35f, 1));
     TextStyle title;
     title.pixelSize = static_cast<float>(width) * 0.09f;
     title.horizontal = TextAlign::Centre;

@@ -107,7 +107,9 @@ SceneRenderer::~SceneRenderer() {
     }
 }
 
-glm::vec3 SceneRenderer::DefaultLightDirection() { return glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f)); }
+glm::vec3 SceneRenderer::DefaultLightDirection() {
+    return glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f));
+}
 
 bool SceneRenderer::Init(std::string& error) {
     if (!_lit.Build(kLitVertex, kLitFragment, error)) return false;
@@ -157,13 +159,16 @@ SceneRenderer::GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveShape shape, flo
     // normal matrix columns 8-10.
     auto perInstance = [](GLuint loc, int floats, size_t offset) {
         glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, floats, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(loc, floats, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(offset));
         glVertexAttribDivisor(loc, 1);
     };
-    for (GLuint col = 0; col < 4; ++col) perInstance(2 + col, 4, offsetof(Instance, model) + sizeof(glm::vec4) * col);
+    for (GLuint col = 0; col < 4; ++col)
+        perInstance(2 + col, 4, offsetof(Instance, model) + sizeof(glm::vec4) * col);
     perInstance(6, 4, offsetof(Instance, color));
     perInstance(7, 4, offsetof(Instance, flags));
-    for (GLuint col = 0; col < 3; ++col) perInstance(8 + col, 3, offsetof(Instance, normal) + sizeof(glm::vec3) * col);
+    for (GLuint col = 0; col < 3; ++col)
+        perInstance(8 + col, 3, offsetof(Instance, normal) + sizeof(glm::vec3) * col);
     glBindVertexArray(0);
     return _meshes.emplace(key, m).first->second;
 }
@@ -178,7 +183,8 @@ void SceneRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& it
     if (items.empty()) return;
     glBindVertexArray(mesh.vao);
     Upload(mesh, items);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(items.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(items.size()));
 }
 
 RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height) {
@@ -295,7 +301,8 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    std::sort(_blended.begin(), _blended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+    std::sort(_blended.begin(), _blended.end(),
+              [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
     std::vector<Instance> one(1);
     for (const Blended& item : _blended) {
         one[0] = item.instance;

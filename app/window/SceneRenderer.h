@@ -1,12 +1,11 @@
 // Draws the active scene through the main camera: shapes with sun light and shadows, trails, particles.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "app/window/Gl.h"
 #include "app/window/ParticleDrawer.h"

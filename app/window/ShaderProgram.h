@@ -1,10 +1,9 @@
 // A linked vertex + fragment program with its uniform locations looked up once.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
-
-#include <glm/glm.hpp>
 
 #include "app/window/Gl.h"
 
@@ -26,7 +25,9 @@ public:
     void Set(const char* name, const glm::vec2& v) { glUniform2f(Uniform(name), v.x, v.y); }
     void Set(const char* name, const glm::vec3& v) { glUniform3f(Uniform(name), v.x, v.y, v.z); }
     void Set(const char* name, const glm::vec4& v) { glUniform4f(Uniform(name), v.x, v.y, v.z, v.w); }
-    void Set(const char* name, const glm::mat4& m) { glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, &m[0][0]); }
+    void Set(const char* name, const glm::mat4& m) {
+        glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, &m[0][0]);
+    }
     GLuint Id() const { return _program; }
 
 private:

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace app {
 
@@ -17,7 +16,8 @@ bool ShadowMap::Init(int size) {
     _size = size;
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -75,8 +75,9 @@ glm::mat4 ShadowMap::FitLightViewProj(const glm::vec3& lightDir, const std::vect
     return proj * view;
 }
 
-std::vector<glm::vec3> ShadowMap::FrustumSlice(const glm::mat4& view, float fovYDegrees, float aspect, float nearPlane,
-                                               float maxDistance, bool orthographic, float orthoSize) {
+std::vector<glm::vec3> ShadowMap::FrustumSlice(const glm::mat4& view, float fovYDegrees, float aspect,
+                                               float nearPlane, float maxDistance, bool orthographic,
+                                               float orthoSize) {
     glm::mat4 invView = glm::inverse(view);
     std::vector<glm::vec3> out;
     float farPlane = std::max(maxDistance, nearPlane + 0.01f);
@@ -84,7 +85,8 @@ std::vector<glm::vec3> ShadowMap::FrustumSlice(const glm::mat4& view, float fovY
         float halfH = orthographic ? orthoSize : d * std::tan(glm::radians(fovYDegrees) * 0.5f);
         float halfW = halfH * aspect;
         for (float sy : {-1.0f, 1.0f})
-            for (float sx : {-1.0f, 1.0f}) out.emplace_back(invView * glm::vec4(sx * halfW, sy * halfH, d, 1));
+            for (float sx : {-1.0f, 1.0f})
+                out.emplace_back(invView * glm::vec4(sx * halfW, sy * halfH, d, 1));
     }
     return out;
 }

@@ -1,9 +1,8 @@
 // The sun's depth map: where the light's view is fitted and the texture the scene's shadows read.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "app/window/Gl.h"
 
@@ -28,8 +27,9 @@ public:
     static glm::mat4 FitLightViewProj(const glm::vec3& lightDir, const std::vector<glm::vec3>& focus,
                                       const std::vector<glm::vec3>& casters, int mapSize);
     // The corners of the camera's view between its near plane and maxDistance.
-    static std::vector<glm::vec3> FrustumSlice(const glm::mat4& view, float fovYDegrees, float aspect, float nearPlane,
-                                               float maxDistance, bool orthographic, float orthoSize);
+    static std::vector<glm::vec3> FrustumSlice(const glm::mat4& view, float fovYDegrees, float aspect,
+                                               float nearPlane, float maxDistance, bool orthographic,
+                                               float orthoSize);
 
 private:
     GLuint _fbo = 0;

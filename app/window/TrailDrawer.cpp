@@ -26,11 +26,13 @@ void main() { fragColor = vColor; }
 
 bool TrailDrawer::Init(std::string& error) {
     if (!_shader.Build(kVertex, kFragment, error)) return false;
-    _buffer.Init(sizeof(TrailVertex), {{3, offsetof(TrailVertex, position)}, {4, offsetof(TrailVertex, color)}});
+    _buffer.Init(sizeof(TrailVertex),
+                 {{3, offsetof(TrailVertex, position)}, {4, offsetof(TrailVertex, color)}});
     return true;
 }
 
-void TrailDrawer::BuildRibbon(const engine::TrailRenderer& trail, const glm::vec3& eye, std::vector<TrailVertex>& out) {
+void TrailDrawer::BuildRibbon(const engine::TrailRenderer& trail, const glm::vec3& eye,
+                              std::vector<TrailVertex>& out) {
     // Oldest first, then the head where the object is now.
     struct Node {
         glm::vec3 p;
@@ -38,7 +40,8 @@ void TrailDrawer::BuildRibbon(const engine::TrailRenderer& trail, const glm::vec
     };
     std::vector<Node> nodes;
     for (const auto& pt : trail.Points()) nodes.push_back(Node{pt.position, trail.AgeFraction(pt)});
-    if (nodes.empty() || glm::distance(nodes.back().p, trail.Head()) > 1e-5f) nodes.push_back(Node{trail.Head(), 0});
+    if (nodes.empty() || glm::distance(nodes.back().p, trail.Head()) > 1e-5f)
+        nodes.push_back(Node{trail.Head(), 0});
     if (nodes.size() < 2) return;
 
     std::vector<glm::vec3> left, right;

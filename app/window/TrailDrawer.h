@@ -1,10 +1,9 @@
 // Draws each trail as a camera-facing ribbon that narrows and fades towards its oldest point.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "app/window/Gl.h"
 #include "app/window/ShaderProgram.h"
@@ -26,7 +25,8 @@ public:
     int Draw(engine::Engine& engine, const glm::mat4& viewProj, const glm::vec3& eye);
 
     // Appends the ribbon's triangles (two per segment) for a trail seen from eye.
-    static void BuildRibbon(const engine::TrailRenderer& trail, const glm::vec3& eye, std::vector<TrailVertex>& out);
+    static void BuildRibbon(const engine::TrailRenderer& trail, const glm::vec3& eye,
+                            std::vector<TrailVertex>& out);
 
 private:
     ShaderProgram _shader;

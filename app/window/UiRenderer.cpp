@@ -13,7 +13,8 @@
 
 namespace app {
 
-bool UiRenderer::ToScreen(engine::Engine& engine, engine::Canvas& root, const glm::vec3& world, glm::vec2& out) const {
+bool UiRenderer::ToScreen(engine::Engine& engine, engine::Canvas& root, const glm::vec3& world,
+                          glm::vec2& out) const {
     const engine::Platform& p = engine.GetPlatform();
     if (root.renderMode == engine::RenderMode::ScreenSpaceOverlay) {
         out = engine::Canvas::CanvasToScreen(glm::vec2(world), p);
@@ -21,14 +22,15 @@ bool UiRenderer::ToScreen(engine::Engine& engine, engine::Canvas& root, const gl
     }
     engine::Camera* cam = root.EventCamera();
     if (!cam) return false;
-    glm::vec3 s = cam->WorldToScreenPoint(world, static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
+    glm::vec3 s =
+        cam->WorldToScreenPoint(world, static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
     if (s.z <= 0) return false;
     out = glm::vec2(s);
     return true;
 }
 
-void UiRenderer::DrawImage(engine::Engine& engine, Painter2D& painter, engine::Canvas& root, const engine::Image& image,
-                           float alpha) {
+void UiRenderer::DrawImage(engine::Engine& engine, Painter2D& painter, engine::Canvas& root,
+                           const engine::Image& image, float alpha) {
     // Sprites are drawn as their tint: the game's pictures are flat colours here.
     glm::mat4 m = image.GetTransform().LocalToWorld();
     std::vector<glm::vec2> fan;
@@ -42,8 +44,8 @@ void UiRenderer::DrawImage(engine::Engine& engine, Painter2D& painter, engine::C
     painter.FillPolygon(fan, c);
 }
 
-void UiRenderer::DrawLabel(engine::Engine& engine, Painter2D& painter, engine::Canvas& root, const engine::Label& label,
-                           float alpha) {
+void UiRenderer::DrawLabel(engine::Engine& engine, Painter2D& painter, engine::Canvas& root,
+                           const engine::Label& label, float alpha) {
     FontCache* fonts = painter.Fonts();
     if (!fonts || !fonts->IsOpen()) return;
     engine::Label::Layout layout = label.LayOut();
@@ -53,9 +55,11 @@ void UiRenderer::DrawLabel(engine::Engine& engine, Painter2D& painter, engine::C
     for (const auto& pg : layout.glyphs) {
         const auto& g = pg.glyph;
         glm::vec2 top, bottom, right;
-        if (!ToScreen(engine, root, glm::vec3(m * glm::vec4(pg.box.x, pg.box.y + pg.box.height, 0, 1)), top)) continue;
+        if (!ToScreen(engine, root, glm::vec3(m * glm::vec4(pg.box.x, pg.box.y + pg.box.height, 0, 1)), top))
+            continue;
         if (!ToScreen(engine, root, glm::vec3(m * glm::vec4(pg.box.x, pg.box.y, 0, 1)), bottom)) continue;
-        if (!ToScreen(engine, root, glm::vec3(m * glm::vec4(pg.box.x + pg.box.width, pg.box.y, 0, 1)), right)) continue;
+        if (!ToScreen(engine, root, glm::vec3(m * glm::vec4(pg.box.x + pg.box.width, pg.box.y, 0, 1)), right))
+            continue;
         // Screen pixels per layout unit, from the line's height on screen.
         float scale = pg.box.height > 0 ? glm::distance(top, bottom) / pg.box.height : 0.0f;
         int px = static_cast<int>(std::lround(g.size * scale));

@@ -23,10 +23,10 @@ public:
 private:
     // World point of a canvas object to screen pixels (origin bottom-left); false behind the camera.
     bool ToScreen(engine::Engine& engine, engine::Canvas& root, const glm::vec3& world, glm::vec2& out) const;
-    void DrawImage(engine::Engine& engine, Painter2D& painter, engine::Canvas& root, const engine::Image& image,
-                   float alpha);
-    void DrawLabel(engine::Engine& engine, Painter2D& painter, engine::Canvas& root, const engine::Label& label,
-                   float alpha);
+    void DrawImage(engine::Engine& engine, Painter2D& painter, engine::Canvas& root,
+                   const engine::Image& image, float alpha);
+    void DrawLabel(engine::Engine& engine, Painter2D& painter, engine::Canvas& root,
+                   const engine::Label& label, float alpha);
 };
 
 }  // namespace app

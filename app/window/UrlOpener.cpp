@@ -1,9 +1,10 @@
 #include "app/window/UrlOpener.h"
 
-#include <cerrno>
-#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Platform.h"
 

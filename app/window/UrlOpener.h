@@ -1,8 +1,9 @@
 // Opens web addresses with the desktop's handler (xdg-open), started directly with an argument vector.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace app {

@@ -58,7 +58,9 @@ int RunWindow(const WindowOptions& options) {
         if (!opener.Open(url, &why)) engine.GetLog().Warning("Could not open a web address: " + why);
     });
     engine.GetLog().SetSink([](engine::LogLevel level, const std::string& line) {
-        const char* tag = level == engine::LogLevel::Error ? "error: " : level == engine::LogLevel::Warning ? "warning: " : "";
+        const char* tag = level == engine::LogLevel::Error     ? "error: "
+                          : level == engine::LogLevel::Warning ? "warning: "
+                                                               : "";
         std::cerr << tag << line << "\n";
     });
     // Labels are laid out with the font they are drawn in.
@@ -72,7 +74,8 @@ int RunWindow(const WindowOptions& options) {
     {
         std::string message;
         if (options.audio) {
-            audio.Open([&](float* s, int frames, int channels, int rate) { options.audio(engine, s, frames, channels, rate); },
+            audio.Open([&](float* s, int frames, int channels,
+                           int rate) { options.audio(engine, s, frames, channels, rate); },
                        message);
         } else {
             engine::AudioMixer& mixer = engine.GetSystem<engine::AudioMixer>();
@@ -134,8 +137,8 @@ int RunWindow(const WindowOptions& options) {
         bool last = fixedSteps && framesRun >= framesWanted;
         if (last && !options.screenshot.empty()) {
             std::string why;
-            if (!PngWriter::Write(options.screenshot, size.width, size.height, FrameRenderer::ReadWindowPixels(size),
-                                  why)) {
+            if (!PngWriter::Write(options.screenshot, size.width, size.height,
+                                  FrameRenderer::ReadWindowPixels(size), why)) {
                 std::cerr << "rehearsal: could not save the screenshot: " << why << "\n";
                 result = kScreenshotFailed;
             }

@@ -39,7 +39,7 @@ struct WindowOptions {
 
 // Exit codes of RunWindow.
 constexpr int kWindowOk = 0;
-constexpr int kWindowUnavailable = 1;   // no display or no OpenGL 3.3: the caller may run headless
+constexpr int kWindowUnavailable = 1;  // no display or no OpenGL 3.3: the caller may run headless
 constexpr int kScreenshotFailed = 2;
 constexpr int kBootFailed = 3;
 

@@ -14,9 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-const std::set<std::string> kLayerFields = {"wave",  "pitch",  "duration", "notes",     "step",      "repeat",
-                                            "glide", "attack", "decay",    "sustain",   "release",   "volume",
-                                            "noise", "duty",   "vibratoHz", "vibrato",  "lowpass",   "delay"};
+const std::set<std::string> kLayerFields = {"wave",  "pitch",  "duration",  "notes",   "step",    "repeat",
+                                            "glide", "attack", "decay",     "sustain", "release", "volume",
+                                            "noise", "duty",   "vibratoHz", "vibrato", "lowpass", "delay"};
 const std::set<std::string> kPatchFields = {"gain", "length", "layers"};
 
 class Reader {
@@ -29,7 +29,8 @@ public:
         bool ok = true;
         if (j.contains("layers")) {
             for (auto& [key, value] : j.items())
-                if (!kPatchFields.count(key) && key.rfind('_', 0) != 0) ok = Fail(key, "is not a patch field") && ok;
+                if (!kPatchFields.count(key) && key.rfind('_', 0) != 0)
+                    ok = Fail(key, "is not a patch field") && ok;
             ok = Number(j, "gain", out.gain, 0, 4) && ok;
             ok = Number(j, "length", out.length, 0, 600) && ok;
             const json& layers = j["layers"];
@@ -88,11 +89,12 @@ private:
 
     bool Wave(const json& j, engine::Waveform& out) {
         if (!j.contains("wave")) return true;
-        static const std::map<std::string, engine::Waveform> names = {{"sine", engine::Waveform::Sine},
-                                                                      {"square", engine::Waveform::Square},
-                                                                      {"saw", engine::Waveform::Saw},
-                                                                      {"triangle", engine::Waveform::Triangle},
-                                                                      {"noise", engine::Waveform::Noise}};
+        static const std::map<std::string, engine::Waveform> names = {
+            {"sine", engine::Waveform::Sine},
+            {"square", engine::Waveform::Square},
+            {"saw", engine::Waveform::Saw},
+            {"triangle", engine::Waveform::Triangle},
+            {"noise", engine::Waveform::Noise}};
         const json& v = j["wave"];
         auto it = v.is_string() ? names.find(v.get<std::string>()) : names.end();
         if (it == names.end()) return Fail("wave", "must be one of sine, square, saw, triangle, noise");
@@ -117,7 +119,8 @@ private:
                 try {
                     size_t used = 0;
                     hold = std::stod(token.substr(star + 1), &used);
-                    if (used != token.size() - star - 1 || !(hold > 0) || hold > 64) throw std::invalid_argument("");
+                    if (used != token.size() - star - 1 || !(hold > 0) || hold > 64)
+                        throw std::invalid_argument("");
                 } catch (...) {
                     return Fail("notes", "has a bad hold in \"" + token + "\"");
                 }
@@ -138,13 +141,15 @@ private:
         if (!j.is_object()) return Fail("", "layer must be an object");
         bool ok = true;
         for (auto& [key, value] : j.items())
-            if (!kLayerFields.count(key) && key.rfind('_', 0) != 0) ok = Fail(key, "is not a layer field") && ok;
+            if (!kLayerFields.count(key) && key.rfind('_', 0) != 0)
+                ok = Fail(key, "is not a layer field") && ok;
         ok = Wave(j, layer.wave) && ok;
         ok = Pitch(j, layer.frequency) && ok;
         ok = Number(j, "duration", layer.duration, 0.001, 600) && ok;
         ok = Notes(j, layer) && ok;
         if (j.contains("repeat")) {
-            if (!j["repeat"].is_number_integer() || j["repeat"].get<int64_t>() < 1 || j["repeat"].get<int64_t>() > 1000)
+            if (!j["repeat"].is_number_integer() || j["repeat"].get<int64_t>() < 1 ||
+                j["repeat"].get<int64_t>() > 1000)
                 ok = Fail("repeat", "must be a whole number from 1 to 1000");
             else
                 layer.repeat = j["repeat"].get<int>();
@@ -228,7 +233,8 @@ bool ParseSoundPatches(const std::string& text, const std::string& fileName, std
     return true;
 }
 
-bool LoadSoundPatches(const std::filesystem::path& dir, engine::AudioClipBank& bank, std::vector<std::string>& errors) {
+bool LoadSoundPatches(const std::filesystem::path& dir, engine::AudioClipBank& bank,
+                      std::vector<std::string>& errors) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
         errors.push_back(dir.string() + ": the sound patch folder is missing");

@@ -23,7 +23,8 @@ struct NamedPatch {
 bool ParseSoundPatches(const std::string& text, const std::string& fileName, std::vector<NamedPatch>& out,
                        std::vector<std::string>& errors);
 // Reads every *.json file of `dir` in name order into the bank. A clip name used twice is an error.
-bool LoadSoundPatches(const std::filesystem::path& dir, engine::AudioClipBank& bank, std::vector<std::string>& errors);
+bool LoadSoundPatches(const std::filesystem::path& dir, engine::AudioClipBank& bank,
+                      std::vector<std::string>& errors);
 // "A4" is 440 Hz; sharps with '#', flats with 'b'. Returns a negative number for a bad name.
 double NoteFrequency(const std::string& name);
 

@@ -2,9 +2,13 @@
 
 namespace game {
 
-std::filesystem::path ConfigLoader::DefaultDirectory() { return std::filesystem::path(REHEARSAL_CONTENT_DIR "/config"); }
+std::filesystem::path ConfigLoader::DefaultDirectory() {
+    return std::filesystem::path(REHEARSAL_CONTENT_DIR "/config");
+}
 
-void ConfigLoader::LoadDefault(ConfigManager& cfg) { cfg.LoadFrom(DefaultDirectory()); }
+void ConfigLoader::LoadDefault(ConfigManager& cfg) {
+    cfg.LoadFrom(DefaultDirectory());
+}
 
 ConfigManager* ConfigLoader::EnsureLoaded() {
     ConfigManager* cfg = ConfigManager::Instance();

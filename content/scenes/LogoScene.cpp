@@ -33,7 +33,8 @@ void BuildLogoScene(engine::Engine& engine) {
     cover->color = {0, 0, 0, 1};
     cover->raycastTarget = false;
 
-    auto* controller = engine.CreateGameObject("LogoSceneController")->AddComponent<game::LogoSceneController>();
+    auto* controller =
+        engine.CreateGameObject("LogoSceneController")->AddComponent<game::LogoSceneController>();
     controller->fade = engine::Ref<engine::Image>(cover);
 }
 

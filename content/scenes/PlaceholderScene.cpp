@@ -16,7 +16,8 @@ void BuildPlaceholderScene(engine::Engine& engine) {
 
     auto* ground = engine.CreateGameObject("Ground");
     ground->GetTransform().localScale = {6, 1, 6};  // the plane is 10 × 10: 60 m square
-    ground->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Plane, glm::vec4(0.42f, 0.62f, 0.36f, 1));
+    ground->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Plane,
+                                               glm::vec4(0.42f, 0.62f, 0.36f, 1));
     ground->AddComponent<engine::NavMeshSurface>();
 
     auto* sun = engine.CreateGameObject("Sun");

@@ -1,7 +1,6 @@
 #include "content/scenes/SplashScene.h"
 
 #include "content/ui/GuiManagerBuilder.h"
-
 #include "engine/audio/AudioSource.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"

@@ -53,7 +53,8 @@ game::UILoading* BuildLoading(engine::Engine& e, engine::GameObject* layer) {
     auto* bar = UiFactory::CreateSlider(e, "ProgressBar", go, {800, 40}, {0, -780});
     bar->interactable = false;
     bar->GetGameObject().GetComponent<engine::Image>()->color = {0.25f, 0.27f, 0.35f, 1};
-    if (auto* fill = bar->GetTransform().Find("Fill Area/Fill")) fill->GetComponent<engine::Image>()->color = {0.95f, 0.55f, 0.15f, 1};
+    if (auto* fill = bar->GetTransform().Find("Fill Area/Fill"))
+        fill->GetComponent<engine::Image>()->color = {0.95f, 0.55f, 0.15f, 1};
     loading->progressBar = engine::Ref<engine::Slider>(bar);
     go->SetActive(false);
     return loading;

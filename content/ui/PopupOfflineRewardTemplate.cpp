@@ -20,9 +20,12 @@ void BuildPopupOfflineReward(engine::GameObject& go) {
     auto* light = UiFactory::CreateImage(e, "Light", &window->GetGameObject(), {420, 420}, {0, 90});
     light->color = {1, 0.9f, 0.4f, 0.5f};
     auto* reward = UiFactory::CreateLabel(e, "RewardTxt", &window->GetGameObject(), "0", {500, 100}, {0, 90});
-    auto* claim = UiFactory::CreateButton(e, "BtnClaim", &window->GetGameObject(), {320, 120}, {-180, -300}, "Claim");
-    auto* claimAds = UiFactory::CreateButton(e, "BtnClaimAds", &window->GetGameObject(), {320, 120}, {180, -300}, "x2");
-    auto* close = UiFactory::CreateButton(e, "BtnClose", &window->GetGameObject(), {100, 100}, {380, 400}, "X");
+    auto* claim =
+        UiFactory::CreateButton(e, "BtnClaim", &window->GetGameObject(), {320, 120}, {-180, -300}, "Claim");
+    auto* claimAds =
+        UiFactory::CreateButton(e, "BtnClaimAds", &window->GetGameObject(), {320, 120}, {180, -300}, "x2");
+    auto* close =
+        UiFactory::CreateButton(e, "BtnClose", &window->GetGameObject(), {100, 100}, {380, 400}, "X");
     panel->rewardTxt = engine::Ref<engine::Label>(reward);
     panel->lightTrans = engine::Ref<engine::GameObject>(&light->GetGameObject());
     panel->btnClaim = engine::Ref<engine::Button>(claim);

@@ -5,11 +5,14 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, SynthPatch patch)
-    : _name(std::move(name)), _patch(std::move(patch)), _fromPatch(true),
+    : _name(std::move(name)),
+      _patch(std::move(patch)),
+      _fromPatch(true),
       _sampleCount(Synthesizer::LengthInSamples(_patch, SampleRate)) {}
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples)
-    : _name(std::move(name)), _sampleCount(samples.size()),
+    : _name(std::move(name)),
+      _sampleCount(samples.size()),
       _data(std::make_shared<const std::vector<float>>(std::move(samples))) {}
 
 const std::shared_ptr<const std::vector<float>>& AudioClip::Data() const {

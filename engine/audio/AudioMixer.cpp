@@ -17,7 +17,8 @@ void AudioMixer::Register(AudioSource& source) {
     if (IsOutputEnabled()) SendFullState(source);
 }
 
-void AudioMixer::Record(const AudioSource& source, const AudioClip* clip, float volume, AudioRecordKind kind) {
+void AudioMixer::Record(const AudioSource& source, const AudioClip* clip, float volume,
+                        AudioRecordKind kind) {
     if (!_recording) return;
     if (_records.size() >= MaxRecords)  // a long window session keeps the newest three quarters
         _records.erase(_records.begin(), _records.begin() + static_cast<std::ptrdiff_t>(MaxRecords / 4));
@@ -122,9 +123,11 @@ void AudioMixer::ApplyOnAudioThread(const Command& c) {
             auto& g = _gains[c.source];
             g.volume = c.volume;
             g.loop = c.loop;
-            if (c.main) std::erase_if(_voices, [&](const Voice& v) { return v.source == c.source && v.main; });
+            if (c.main)
+                std::erase_if(_voices, [&](const Voice& v) { return v.source == c.source && v.main; });
             if (_voices.size() >= MaxVoices) {
-                auto oldest = std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.main; });
+                auto oldest =
+                    std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.main; });
                 _voices.erase(oldest != _voices.end() ? oldest : _voices.begin());
             }
             if (c.data && c.offset < c.data->size())
@@ -184,7 +187,8 @@ void AudioMixer::Pull(float* out, int frames) {
     }
     std::erase_if(_voices, [](const Voice& v) { return v.position >= v.data->size(); });
     // Many loud voices at once are squeezed rather than wrapped.
-    for (size_t i = 0; i < static_cast<size_t>(frames) * Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (size_t i = 0; i < static_cast<size_t>(frames) * Channels; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 }  // namespace engine

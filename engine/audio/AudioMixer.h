@@ -28,7 +28,7 @@ struct AudioRecord {
     int64_t frame = 0;
     std::string source;  // the source's object name
     std::string clip;
-    float volume = 0;    // the volume the sound starts at
+    float volume = 0;  // the volume the sound starts at
     AudioRecordKind kind = AudioRecordKind::Play;
 };
 

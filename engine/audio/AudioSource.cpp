@@ -8,15 +8,25 @@
 
 namespace engine {
 
-AudioMixer& AudioSource::Mixer() const { return GetEngine().GetSystem<AudioMixer>(); }
+AudioMixer& AudioSource::Mixer() const {
+    return GetEngine().GetSystem<AudioMixer>();
+}
 
-void AudioSource::Awake() { Mixer().Register(*this); }
+void AudioSource::Awake() {
+    Mixer().Register(*this);
+}
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
-float AudioSource::EffectiveVolume() const { return std::clamp(volume, 0.0f, 1.0f); }
+float AudioSource::EffectiveVolume() const {
+    return std::clamp(volume, 0.0f, 1.0f);
+}
 
 bool AudioSource::CanPlay(const char* what) const {
     if (IsActiveAndEnabled()) return true;

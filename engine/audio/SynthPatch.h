@@ -15,8 +15,8 @@ struct SynthNote {
 
 struct SynthLayer {
     Waveform wave = Waveform::Sine;
-    float frequency = 440;  // Hz of the single note when `notes` is empty
-    float duration = 0.2f;  // seconds of the single note when `notes` is empty
+    float frequency = 440;         // Hz of the single note when `notes` is empty
+    float duration = 0.2f;         // seconds of the single note when `notes` is empty
     std::vector<SynthNote> notes;  // played one after another, `repeat` times
     int repeat = 1;
     float glide = 1;  // pitch ratio reached at the end of each note (0.5 falls an octave)
@@ -25,7 +25,7 @@ struct SynthLayer {
     float sustain = 0.7f;  // level held after the decay, 0..1
     float release = 0.05f;
     float volume = 0.5f;
-    float noise = 0;  // share of white noise mixed into the oscillator, 0..1
+    float noise = 0;    // share of white noise mixed into the oscillator, 0..1
     float duty = 0.5f;  // pulse width of the square wave
     float vibratoHz = 0;
     float vibratoSemitones = 0;

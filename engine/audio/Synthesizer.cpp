@@ -17,7 +17,8 @@ std::vector<SynthNote> NotesOf(const SynthLayer& layer) {
 // Attack to full, decay to the sustain level, hold, release to silence at the note's end. When the
 // note is shorter than its envelope, the envelope is squeezed to fit.
 double Envelope(const SynthLayer& l, double t, double length) {
-    double a = std::max(0.0, double(l.attack)), d = std::max(0.0, double(l.decay)), r = std::max(0.0, double(l.release));
+    double a = std::max(0.0, double(l.attack)), d = std::max(0.0, double(l.decay)),
+           r = std::max(0.0, double(l.release));
     double s = std::clamp(double(l.sustain), 0.0, 1.0);
     double total = a + d + r;
     if (total > length && total > 0) {
@@ -72,7 +73,8 @@ void RenderLayer(const SynthLayer& l, int sampleRate, float gain, std::vector<fl
             for (size_t i = 0; i < count && first + i < out.size(); ++i) {
                 const double t = static_cast<double>(i) / sr;
                 double f = note.frequency * std::exp(glide * t / std::max(length, 1e-9));
-                if (l.vibratoHz > 0) f *= std::pow(2.0, l.vibratoSemitones * std::sin(kTwoPi * l.vibratoHz * t) / 12.0);
+                if (l.vibratoHz > 0)
+                    f *= std::pow(2.0, l.vibratoSemitones * std::sin(kTwoPi * l.vibratoHz * t) / 12.0);
                 phase += f / sr;
                 phase -= std::floor(phase);
                 double x = Oscillator(l.wave, phase, duty, noiseState);

@@ -8,7 +8,8 @@ namespace engine {
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
     // A key with no finite time has no place in the order; AddKey refuses it too.
     std::erase_if(_keys, [](const Keyframe& k) { return !std::isfinite(k.time); });
-    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(_keys.begin(), _keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
@@ -23,7 +24,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     if (index < 0 || index >= Length() || !std::isfinite(key.time)) return -1;
     const size_t i = static_cast<size_t>(index);
     // In place while the order holds, so keys sharing a time keep their places.
-    if ((i == 0 || _keys[i - 1].time <= key.time) && (i + 1 == _keys.size() || key.time <= _keys[i + 1].time)) {
+    if ((i == 0 || _keys[i - 1].time <= key.time) &&
+        (i + 1 == _keys.size() || key.time <= _keys[i + 1].time)) {
         _keys[i] = key;
         return index;
     }

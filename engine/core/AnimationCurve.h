@@ -14,7 +14,8 @@ struct Keyframe {
     float outTangent = 0;  // slope leaving the key
 
     Keyframe() = default;
-    Keyframe(float t, float v, float in = 0, float out = 0) : time(t), value(v), inTangent(in), outTangent(out) {}
+    Keyframe(float t, float v, float in = 0, float out = 0)
+        : time(t), value(v), inTangent(in), outTangent(out) {}
 };
 
 class AnimationCurve {

@@ -47,17 +47,21 @@ int64_t ClampTicks(long double t) {
 
 DateTime DateTime::FromCivil(const CivilTime& c, DateTimeKind kind) {
     int64_t days = DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day));
-    int64_t ticks = days * TicksPerDay + (static_cast<int64_t>(c.hour) * 3600 + c.minute * 60 + c.second) * TicksPerSecond +
+    int64_t ticks = days * TicksPerDay +
+                    (static_cast<int64_t>(c.hour) * 3600 + c.minute * 60 + c.second) * TicksPerSecond +
                     c.fractionTicks;
     return DateTime(std::clamp<int64_t>(ticks, 0, MaxTicks), kind);
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
-    long double t = static_cast<long double>(UnixEpochTicks) + static_cast<long double>(seconds) * TicksPerSecond;
+    long double t =
+        static_cast<long double>(UnixEpochTicks) + static_cast<long double>(seconds) * TicksPerSecond;
     return DateTime(ClampTicks(t), kind);
 }
 
-double DateTime::UnixSeconds() const { return static_cast<double>(_ticks - UnixEpochTicks) / TicksPerSecond; }
+double DateTime::UnixSeconds() const {
+    return static_cast<double>(_ticks - UnixEpochTicks) / TicksPerSecond;
+}
 
 CivilTime DateTime::ToCivil() const {
     CivilTime c;
@@ -90,8 +94,8 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
 std::string DateTime::ToIsoString(int offsetMinutes) const {
     CivilTime c = ToCivil();
     char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
-                          c.second);
+    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                          c.minute, c.second);
     std::string out(buf, static_cast<size_t>(n));
     if (c.fractionTicks != 0) {
         char frac[16];
@@ -149,7 +153,8 @@ std::optional<DateTime> DateTime::ParseIso(const std::string& s, int localOffset
 }
 
 int ClampToInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace engine

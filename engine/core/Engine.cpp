@@ -9,9 +9,11 @@ namespace {
 // The live engines of this thread, oldest first; the newest is the current one. A list rather than
 // a saved predecessor, so destroying engines out of order never leaves a dead one current.
 thread_local std::vector<Engine*> g_engines;
-}
+}  // namespace
 
-Engine* Engine::Current() { return g_engines.empty() ? nullptr : g_engines.back(); }
+Engine* Engine::Current() {
+    return g_engines.empty() ? nullptr : g_engines.back();
+}
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _rng(_options.seed) {
     g_engines.push_back(this);
@@ -22,7 +24,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _rng(_opti
     if (!_options.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(_options.dataDir, ec);
-        if (ec) _log.Error("Could not create the data folder " + _options.dataDir.string() + ": " + ec.message());
+        if (ec)
+            _log.Error("Could not create the data folder " + _options.dataDir.string() + ": " + ec.message());
         _prefs.Open(_options.dataDir / "prefs.json", &_log);
     }
 }
@@ -64,7 +67,8 @@ void Engine::Destroy(Object* object) {
 
 bool Engine::IsAlive(const Object* object) const {
     return object && object->_engine == this &&
-           _registry.Resolve(ObjectRegistry::SlotOf(*object), ObjectRegistry::GenerationOf(*object)) == object;
+           _registry.Resolve(ObjectRegistry::SlotOf(*object), ObjectRegistry::GenerationOf(*object)) ==
+               object;
 }
 
 void Engine::MoveToScene(GameObject& go, Scene* scene) {
@@ -96,7 +100,9 @@ std::vector<GameObject*> Engine::AllObjects() const {
 
 GameObject* Engine::FindObjectByName(const std::string& name, bool includeInactive) const {
     for (GameObject* go : AllObjects())
-        if (go->GetName() == name && !go->IsDestroyRequested() && (includeInactive || go->ActiveInHierarchy())) return go;
+        if (go->GetName() == name && !go->IsDestroyRequested() &&
+            (includeInactive || go->ActiveInHierarchy()))
+            return go;
     return nullptr;
 }
 
@@ -146,7 +152,9 @@ void Engine::DisableHook(Component& c) {
     c.OnDisable();
 }
 
-void Engine::QueueStart(Component& c) { _startQueue.emplace_back(&c); }
+void Engine::QueueStart(Component& c) {
+    _startQueue.emplace_back(&c);
+}
 
 void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
     // Objects whose own flag is off stay inactive whatever their parents do. The root itself is
@@ -172,7 +180,8 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
             for (auto& r : comps)
                 if (Component* c = r.Get(); c && !(_batchDepth > 0 && !c->_awoken)) Awaken(*c);
             for (auto& r : comps)
-                if (Component* c = r.Get(); c && c->_awoken && c->_enabled && go->ActiveInHierarchy()) EnableHook(*c);
+                if (Component* c = r.Get(); c && c->_awoken && c->_enabled && go->ActiveInHierarchy())
+                    EnableHook(*c);
         } else {
             for (auto& r : comps)
                 if (Component* c = r.Get()) {
@@ -224,7 +233,8 @@ void Engine::DestroyNow(GameObject& root) {
     for (auto& c : lateChildren)
         if (GameObject* child = c.Get()) DestroyNow(*child);
     if (GameObject* parent = root.GetTransform().GetParent())
-        std::erase_if(parent->GetTransform()._children, [&](const Ref<GameObject>& r) { return r.SameAs(&root); });
+        std::erase_if(parent->GetTransform()._children,
+                      [&](const Ref<GameObject>& r) { return r.SameAs(&root); });
     std::erase_if(_updatables, [](Component* c) { return c->_destroyed; });
     std::erase_if(_lateUpdatables, [](Component* c) { return c->_destroyed; });
     std::erase_if(_batchPending, [](Component* c) { return c->_destroyed; });
@@ -332,7 +342,8 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     op->buildIndex = buildIndex;
     if (!HasScene(buildIndex)) {
-        _log.Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: it is not registered");
+        _log.Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: it is not registered");
         op->progress = 1;
         op->isDone = true;
         return op;
@@ -354,7 +365,8 @@ void Engine::UnloadScene(Scene& scene) {
     constexpr int kHookedPasses = 8;
     for (int pass = 0; pass <= kHookedPasses && !scene._objects.empty(); ++pass) {
         if (pass == kHookedPasses) {
-            _log.Error("Scene '" + scene.GetName() + "': destroy hooks keep making objects; the rest go without hooks");
+            _log.Error("Scene '" + scene.GetName() +
+                       "': destroy hooks keep making objects; the rest go without hooks");
             for (auto& go : scene._objects)
                 for (auto& c : go->_components) {
                     c->_enableHookCalled = false;
@@ -376,7 +388,8 @@ void Engine::ProcessSceneLoad() {
     PendingLoad& load = _pendingLoads.front();
     if (load.framesLeft > 0) {
         --load.framesLeft;
-        load.op->progress = 0.9f * (1.0f - static_cast<float>(load.framesLeft) / static_cast<float>(_loadFrames));
+        load.op->progress =
+            0.9f * (1.0f - static_cast<float>(load.framesLeft) / static_cast<float>(_loadFrames));
         return;
     }
     if (!load.op->allowSceneActivation) return;

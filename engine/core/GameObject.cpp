@@ -5,7 +5,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : _transform(*this) { Object::SetName(std::move(name)); }
+GameObject::GameObject(std::string name) : _transform(*this) {
+    Object::SetName(std::move(name));
+}
 
 GameObject::~GameObject() = default;
 
@@ -32,13 +34,18 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 
 std::string GameObject::GetPath() const {
     std::string path = GetName();
-    for (const GameObject* p = _transform.GetParent(); p; p = p->_transform.GetParent()) path = p->GetName() + "/" + path;
+    for (const GameObject* p = _transform.GetParent(); p; p = p->_transform.GetParent())
+        path = p->GetName() + "/" + path;
     return path;
 }
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroyed && _gameObject->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -52,9 +59,15 @@ void Component::SetEnabled(bool enabled) {
         e.DisableHook(*this);
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return GetEngine().Routines().Start(*this, std::move(routine)); }
-void Component::StopCoroutine(const RoutineHandle& handle) { GetEngine().Routines().Stop(handle); }
-void Component::StopAllCoroutines() { GetEngine().Routines().StopAllOf(*this); }
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return GetEngine().Routines().Start(*this, std::move(routine));
+}
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    GetEngine().Routines().Stop(handle);
+}
+void Component::StopAllCoroutines() {
+    GetEngine().Routines().StopAllOf(*this);
+}
 
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> out;

@@ -71,8 +71,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(const T* obj);  // defined in Engine.h (needs the registry)
     template <class U>
-        requires std::is_base_of_v<T, U> || std::is_base_of_v<U, T>
-    Ref(const Ref<U>& other)
+    requires std::is_base_of_v<T, U> || std::is_base_of_v<U, T> Ref(const Ref<U>& other)
         : _registry(other._registry), _slot(other._slot), _generation(other._generation) {}
 
     T* Get() const {
@@ -84,11 +83,14 @@ public:
     explicit operator bool() const { return Alive(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    bool operator==(const Ref& o) const { return _registry == o._registry && _slot == o._slot && _generation == o._generation; }
+    bool operator==(const Ref& o) const {
+        return _registry == o._registry && _slot == o._slot && _generation == o._generation;
+    }
     bool operator==(std::nullptr_t) const { return !Alive(); }
     // Same object, even when it is dead.
     bool SameAs(const Object* o) const {
-        return o && _registry && _slot == ObjectRegistry::SlotOf(*o) && _generation == ObjectRegistry::GenerationOf(*o);
+        return o && _registry && _slot == ObjectRegistry::SlotOf(*o) &&
+               _generation == ObjectRegistry::GenerationOf(*o);
     }
 
 private:

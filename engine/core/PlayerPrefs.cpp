@@ -116,7 +116,9 @@ void PlayerPrefs::Open(const fs::path& file, Log* log) {
     }
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) { _values.erase(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    _values.erase(key);
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) const {
     auto it = _values.find(key);
@@ -147,17 +149,26 @@ std::optional<std::string> PlayerPrefs::GetRaw(const std::string& key) const {
     return nlohmann::json(std::get<float>(it->second)).dump();
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { _values[key] = value; }
-void PlayerPrefs::SetInt(const std::string& key, int value) { _values[key] = value; }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { _values[key] = value; }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    _values[key] = value;
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    _values[key] = value;
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    _values[key] = value;
+}
 
 bool PlayerPrefs::Save() {
     if (_file.empty()) return true;
     json doc = {{"strings", json::object()}, {"ints", json::object()}, {"floats", json::object()}};
     for (auto& [k, v] : _values) {
-        if (auto* s = std::get_if<std::string>(&v)) doc["strings"][k] = *s;
-        else if (auto* i = std::get_if<int>(&v)) doc["ints"][k] = *i;
-        else doc["floats"][k] = FloatToJson(std::get<float>(v));
+        if (auto* s = std::get_if<std::string>(&v))
+            doc["strings"][k] = *s;
+        else if (auto* i = std::get_if<int>(&v))
+            doc["ints"][k] = *i;
+        else
+            doc["floats"][k] = FloatToJson(std::get<float>(v));
     }
     // A string that is not UTF-8 is written with U+FFFD in place of its bad bytes rather than
     // failing the whole save.

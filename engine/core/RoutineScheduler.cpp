@@ -58,9 +58,15 @@ RoutineScheduler::~RoutineScheduler() {
         for (auto h : e->stack) h.destroy();
 }
 
-double RoutineScheduler::ScaledNow() const { return _engine.GetTime().time; }
-double RoutineScheduler::RealNow() const { return _engine.GetTime().unscaledTime; }
-int64_t RoutineScheduler::Frame() const { return _engine.GetTime().frameCount; }
+double RoutineScheduler::ScaledNow() const {
+    return _engine.GetTime().time;
+}
+double RoutineScheduler::RealNow() const {
+    return _engine.GetTime().unscaledTime;
+}
+int64_t RoutineScheduler::Frame() const {
+    return _engine.GetTime().frameCount;
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
@@ -104,7 +110,8 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](auto& e) { return !e->finished; }));
+    return static_cast<size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](auto& e) { return !e->finished; }));
 }
 
 void RoutineScheduler::Resume(Entry& e) {
@@ -200,7 +207,9 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::Sweep() {
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running && e->stack.empty(); });
+    std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) {
+        return e->finished && !e->running && e->stack.empty();
+    });
 }
 
 }  // namespace engine

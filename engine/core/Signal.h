@@ -53,7 +53,9 @@ public:
     // Member function listener.
     template <class C>
     bool Add(C* owner, void (C::*method)(Args...)) {
-        return AddEntry(detail::MethodKey(owner, method), [owner, method](Args... a) { (owner->*method)(a...); }, WeakOf(owner));
+        return AddEntry(
+            detail::MethodKey(owner, method), [owner, method](Args... a) { (owner->*method)(a...); },
+            WeakOf(owner));
     }
     template <class C>
     bool Remove(C* owner, void (C::*method)(Args...)) {
@@ -130,7 +132,8 @@ private:
     bool AddEntry(const detail::ListenerKey& key, Fn fn, Weak weak) {
         for (auto it = _entries.begin(); it != _entries.end(); ++it) {
             if (!((*it)->key == key)) continue;
-            // A listener left behind by a destroyed owner is no duplicate of a new owner that took its address.
+            // A listener left behind by a destroyed owner is no duplicate of a new owner that took its
+            // address.
             if (!(*it)->watchesObject || (*it)->ownerRef.Alive()) return false;
             (*it)->removed = true;
             _entries.erase(it);

@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -9,7 +8,9 @@
 
 namespace engine {
 
-GameObject* Transform::GetParent() const { return _parent.Get(); }
+GameObject* Transform::GetParent() const {
+    return _parent.Get();
+}
 
 GameObject* Transform::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
@@ -41,11 +42,14 @@ void Transform::SetSiblingIndex(int index) {
     GameObject* p = GetParent();
     if (!p) return;
     auto& siblings = p->GetTransform()._children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const Ref<GameObject>& r) { return r.SameAs(&_owner); });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const Ref<GameObject>& r) { return r.SameAs(&_owner); });
     if (it == siblings.end()) return;
     Ref<GameObject> self = *it;
     siblings.erase(it);
-    int clamped = index < 0 ? 0 : (index > static_cast<int>(siblings.size()) ? static_cast<int>(siblings.size()) : index);
+    int clamped =
+        index < 0 ? 0
+                  : (index > static_cast<int>(siblings.size()) ? static_cast<int>(siblings.size()) : index);
     siblings.insert(siblings.begin() + clamped, self);
 }
 
@@ -62,12 +66,15 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
     glm::quat wr = GetRotation();
     glm::vec3 ws = GetLossyScale();
     bool wasActive = _owner.ActiveInHierarchy();
-    if (old) std::erase_if(old->GetTransform()._children, [this](const Ref<GameObject>& r) { return r.SameAs(&_owner); });
+    if (old)
+        std::erase_if(old->GetTransform()._children,
+                      [this](const Ref<GameObject>& r) { return r.SameAs(&_owner); });
     _parent = Ref<GameObject>(parent);
     if (parent) {
         parent->GetTransform()._children.push_back(Ref<GameObject>(&_owner));
         // A child lives in its parent's scene.
-        if (parent->GetScene() != _owner.GetScene()) _owner.GetEngine().MoveToScene(_owner, parent->GetScene());
+        if (parent->GetScene() != _owner.GetScene())
+            _owner.GetEngine().MoveToScene(_owner, parent->GetScene());
     }
     if (worldPositionStays) {
         SetPosition(wp);
@@ -88,7 +95,8 @@ glm::mat4 Transform::LocalToWorld() const {
 }
 
 glm::vec3 Transform::GetPosition() const {
-    if (GameObject* p = GetParent()) return glm::vec3(p->GetTransform().LocalToWorld() * glm::vec4(localPosition, 1));
+    if (GameObject* p = GetParent())
+        return glm::vec3(p->GetTransform().LocalToWorld() * glm::vec4(localPosition, 1));
     return localPosition;
 }
 
@@ -111,8 +119,12 @@ void Transform::SetRotation(const glm::quat& world) {
         localRotation = world;
 }
 
-glm::vec3 Transform::GetEulerAngles() const { return glm::degrees(glm::eulerAngles(GetRotation())); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
+glm::vec3 Transform::GetEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(GetRotation()));
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
 
 glm::vec3 Transform::GetLossyScale() const {
     if (GameObject* p = GetParent()) return p->GetTransform().GetLossyScale() * localScale;

@@ -10,10 +10,18 @@ void Input::QueueKey(KeyCode key, bool down) {
     if (key == KeyCode::Count) return;
     _queue.push_back(Raw{RawType::Key, static_cast<int>(key), down, {}});
 }
-void Input::QueuePointerDown(int id, glm::vec2 p) { _queue.push_back(Raw{RawType::Down, id, true, p}); }
-void Input::QueuePointerMove(int id, glm::vec2 p) { _queue.push_back(Raw{RawType::Move, id, true, p}); }
-void Input::QueuePointerUp(int id, glm::vec2 p) { _queue.push_back(Raw{RawType::Up, id, false, p}); }
-void Input::QueueReleaseAll() { _queue.push_back(Raw{RawType::ReleaseAll, 0, false, {}}); }
+void Input::QueuePointerDown(int id, glm::vec2 p) {
+    _queue.push_back(Raw{RawType::Down, id, true, p});
+}
+void Input::QueuePointerMove(int id, glm::vec2 p) {
+    _queue.push_back(Raw{RawType::Move, id, true, p});
+}
+void Input::QueuePointerUp(int id, glm::vec2 p) {
+    _queue.push_back(Raw{RawType::Up, id, false, p});
+}
+void Input::QueueReleaseAll() {
+    _queue.push_back(Raw{RawType::ReleaseAll, 0, false, {}});
+}
 
 void Input::OnPhase(FramePhase phase) {
     if (phase == FramePhase::Input) Sync();
@@ -54,10 +62,12 @@ void Input::Apply() {
                 p->position = r.position;
                 if (!p->dragging && glm::distance(r.position, p->pressPosition) >= dragThreshold) {
                     p->dragging = true;
-                    _events.push_back(PointerEvent{PointerEventType::BeginDrag, r.id, r.position, delta, p->pressPosition});
+                    _events.push_back(
+                        PointerEvent{PointerEventType::BeginDrag, r.id, r.position, delta, p->pressPosition});
                 }
                 if (p->dragging)
-                    _events.push_back(PointerEvent{PointerEventType::Drag, r.id, r.position, delta, p->pressPosition});
+                    _events.push_back(
+                        PointerEvent{PointerEventType::Drag, r.id, r.position, delta, p->pressPosition});
                 break;
             }
             case RawType::Up:
@@ -89,11 +99,13 @@ void Input::PointerUp(Pointer& p, glm::vec2 position) {
     std::erase_if(_pointers, [&](const Pointer& q) { return q.id == done.id; });
     _lastPosition = position;
     if (done.dragging)
-        _events.push_back(PointerEvent{PointerEventType::EndDrag, done.id, position, delta, done.pressPosition});
+        _events.push_back(
+            PointerEvent{PointerEventType::EndDrag, done.id, position, delta, done.pressPosition});
     _events.push_back(PointerEvent{PointerEventType::Up, done.id, position, delta, done.pressPosition});
     // A click is a press released without having become a drag.
     if (!done.dragging && glm::distance(position, done.pressPosition) < dragThreshold)
-        _events.push_back(PointerEvent{PointerEventType::Click, done.id, position, delta, done.pressPosition});
+        _events.push_back(
+            PointerEvent{PointerEventType::Click, done.id, position, delta, done.pressPosition});
 }
 
 bool Input::GetKey(KeyCode key) const {
@@ -111,7 +123,9 @@ bool Input::GetKeyUp(KeyCode key) const {
 
 glm::vec2 Input::StickDirection() const {
     Sync();
-    auto held = [&](KeyCode a, KeyCode b) { return _held[static_cast<size_t>(a)] || _held[static_cast<size_t>(b)]; };
+    auto held = [&](KeyCode a, KeyCode b) {
+        return _held[static_cast<size_t>(a)] || _held[static_cast<size_t>(b)];
+    };
     glm::vec2 d(0);
     if (held(KeyCode::RightArrow, KeyCode::D)) d.x += 1;
     if (held(KeyCode::LeftArrow, KeyCode::A)) d.x -= 1;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-GameObject* PoolSystem::Spawn(const Template& t, GameObject* parent) { return Spawn(t.name, t, parent); }
+GameObject* PoolSystem::Spawn(const Template& t, GameObject* parent) {
+    return Spawn(t.name, t, parent);
+}
 
 GameObject* PoolSystem::Spawn(const std::string& poolName, const Template& t, GameObject* parent) {
     GameObject* go = TakeReusable(poolName, parent);
@@ -58,7 +60,8 @@ void PoolSystem::Despawn(GameObject* object) {
     if (!object || !_engine.IsAlive(object) || object->IsDestroyRequested()) return;
     auto it = _entries.find(object->GetInstanceId());
     if (it == _entries.end()) {
-        _engine.GetLog().Warning("Despawn of '" + object->GetName() + "', which no pool spawned: destroying it");
+        _engine.GetLog().Warning("Despawn of '" + object->GetName() +
+                                 "', which no pool spawned: destroying it");
         _engine.Destroy(object);
         return;
     }

@@ -54,7 +54,7 @@ private:
     static void CollectAwokenComponents(GameObject& root, std::vector<Ref<Component>>& out);
 
     Engine& _engine;
-    std::unordered_map<uint64_t, Entry> _entries;                   // by instance id
+    std::unordered_map<uint64_t, Entry> _entries;                  // by instance id
     std::unordered_map<std::string, std::vector<uint64_t>> _idle;  // despawned ids per pool, oldest first
 };
 

@@ -15,7 +15,7 @@ public:
     glm::vec3 ambientSky{0.42f, 0.45f, 0.52f};
     glm::vec3 ambientGround{0.22f, 0.21f, 0.20f};
     bool shadows = true;
-    float shadowStrength = 0.6f;  // 0: no darkening, 1: shadowed areas get ambient only
+    float shadowStrength = 0.6f;   // 0: no darkening, 1: shadowed areas get ambient only
     float shadowDistance = 40.0f;  // shadows are drawn this far from the camera
 
     glm::vec3 Direction() const { return GetTransform().Forward(); }

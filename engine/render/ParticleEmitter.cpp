@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 namespace engine {
 
-void ParticleEmitter::Awake() { _rngState ^= GetInstanceId() * 0xBF58476D1CE4E5B9ull; }
+void ParticleEmitter::Awake() {
+    _rngState ^= GetInstanceId() * 0xBF58476D1CE4E5B9ull;
+}
 
 void ParticleEmitter::OnEnable() {
     if (playOnAwake) Play();
@@ -18,7 +19,9 @@ void ParticleEmitter::OnDisable() {
     _particles.clear();
 }
 
-void ParticleEmitter::Update() { Simulate(GetEngine().GetTime().deltaTime); }
+void ParticleEmitter::Update() {
+    Simulate(GetEngine().GetTime().deltaTime);
+}
 
 void ParticleEmitter::Play() {
     _playing = true;

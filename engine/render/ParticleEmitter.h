@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -22,7 +21,7 @@ public:
     // --- settings (plain data, read by the simulation and the renderer) ---
     bool playOnAwake = true;  // starts playing whenever the object is enabled
     bool loop = true;
-    float duration = 1.0f;      // seconds of emission per cycle
+    float duration = 1.0f;       // seconds of emission per cycle
     float emissionRate = 10.0f;  // particles per second while playing
     int maxParticles = 200;
     float lifetime = 1.0f;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void TrailRenderer::LateUpdate() { Advance(GetEngine().GetTime().deltaTime, GetTransform().GetPosition()); }
+void TrailRenderer::LateUpdate() {
+    Advance(GetEngine().GetTime().deltaTime, GetTransform().GetPosition());
+}
 
 void TrailRenderer::Advance(float dt, const glm::vec3& head) {
     if (dt > 0) _clock += dt;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
@@ -16,7 +15,7 @@ public:
         float birth = 0;  // trail clock when the point was laid
     };
 
-    float time = 0.5f;  // seconds a point lasts
+    float time = 0.5f;        // seconds a point lasts
     float startWidth = 0.2f;  // at the head (the object)
     float endWidth = 0.0f;    // at the oldest point
     glm::vec4 startColor{1.0f};

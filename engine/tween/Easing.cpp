@@ -27,7 +27,9 @@ float OutBounce(float t) {
 }
 
 // Phase shift that makes an elastic wave of amplitude a and period p pass through the end value.
-float ElasticShift(float a, float p) { return a <= 1.0f ? p / 4.0f : p / kTwoPi * std::asin(1.0f / a); }
+float ElasticShift(float a, float p) {
+    return a <= 1.0f ? p / 4.0f : p / kTwoPi * std::asin(1.0f / a);
+}
 
 float InElastic(float t, float a, float p) {
     if (t <= 0.0f) return 0.0f;
@@ -70,7 +72,9 @@ float InOutPower(float t, float power) {
     return 1.0f - std::pow(-2.0f * t + 2.0f, power) / 2.0f;
 }
 
-float OutPower(float t, float power) { return 1.0f - std::pow(1.0f - t, power); }
+float OutPower(float t, float power) {
+    return 1.0f - std::pow(1.0f - t, power);
+}
 
 }  // namespace
 
@@ -126,13 +130,16 @@ float Easing::Evaluate(Ease ease, float t, float amount, float period) {
         case Ease::OutCirc:
             return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
         case Ease::InOutCirc:
-            return t < 0.5f ? (1.0f - std::sqrt(std::max(0.0f, 1.0f - 4.0f * t * t))) / 2.0f
-                            : (std::sqrt(std::max(0.0f, 1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t))) + 1.0f) / 2.0f;
+            return t < 0.5f
+                       ? (1.0f - std::sqrt(std::max(0.0f, 1.0f - 4.0f * t * t))) / 2.0f
+                       : (std::sqrt(std::max(0.0f, 1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t))) + 1.0f) /
+                             2.0f;
         case Ease::InElastic:
         case Ease::OutElastic:
         case Ease::InOutElastic: {
             float a = defaultAmount ? kElasticAmplitude : std::max(1.0f, amount);
-            float p = period > 0.0f ? period : (ease == Ease::InOutElastic ? kInOutElasticPeriod : kElasticPeriod);
+            float p =
+                period > 0.0f ? period : (ease == Ease::InOutElastic ? kInOutElasticPeriod : kElasticPeriod);
             if (ease == Ease::InElastic) return InElastic(t, a, p);
             if (ease == Ease::OutElastic) return OutElastic(t, a, p);
             return InOutElastic(t, a, p);
@@ -158,7 +165,8 @@ float Easing::Evaluate(Ease ease, float t, float amount, float period) {
         case Ease::OutBounce:
             return OutBounce(t);
         case Ease::InOutBounce:
-            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
+                            : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
         case Ease::Flash:
             return Flashes(t, amount, [](float u) { return u; });
         case Ease::InFlash:

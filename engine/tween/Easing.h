@@ -13,7 +13,7 @@ public:
     static constexpr float kDefaultAmount = std::numeric_limits<float>::quiet_NaN();
     static constexpr float kBackOvershoot = 1.70158f;
     static constexpr float kElasticAmplitude = 1.0f;
-    static constexpr float kElasticPeriod = 0.3f;       // In and Out elastic
+    static constexpr float kElasticPeriod = 0.3f;        // In and Out elastic
     static constexpr float kInOutElasticPeriod = 0.45f;  // InOut elastic
 
     // Eases t (0 at the start, 1 at the end; not clamped, so loops and overshoots stay smooth).

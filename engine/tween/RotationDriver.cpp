@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-glm::quat FromEuler(const glm::vec3& degrees) { return glm::quat(glm::radians(degrees)); }
+glm::quat FromEuler(const glm::vec3& degrees) {
+    return glm::quat(glm::radians(degrees));
+}
 }  // namespace
 
 RotationDriver::RotationDriver(GameObject& o, glm::vec3 euler, RotateMode mode, bool local)
@@ -59,14 +61,16 @@ bool RotationDriver::Apply(double eased, int64_t loop) {
                     _loopBase = _start;
                     _loopBaseIndex = 0;
                 }
-                for (; _loopBaseIndex < loop; ++_loopBaseIndex) _loopBase = glm::normalize(_delta * _loopBase);
+                for (; _loopBaseIndex < loop; ++_loopBaseIndex)
+                    _loopBase = glm::normalize(_delta * _loopBase);
             }
             glm::quat to = glm::normalize(_delta * _loopBase);
             Set(glm::normalize(glm::slerp(_loopBase, to, static_cast<float>(eased))));
             break;
         }
         case RotateMode::Full:
-            Set(FromEuler(_startEuler + _changeEuler * static_cast<float>(static_cast<double>(loop) + eased)));
+            Set(FromEuler(_startEuler +
+                          _changeEuler * static_cast<float>(static_cast<double>(loop) + eased)));
             break;
         case RotateMode::Add: {
             double amount = static_cast<double>(loop) + eased;

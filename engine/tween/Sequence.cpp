@@ -27,10 +27,18 @@ Sequence& Sequence::Add(const TweenHandleBase& tween, bool join, float at, bool 
     return *this;
 }
 
-Sequence& Sequence::Append(const TweenHandleBase& tween) { return Add(tween, false, -1, false); }
-Sequence& Sequence::Join(const TweenHandleBase& tween) { return Add(tween, true, -1, false); }
-Sequence& Sequence::Insert(float at, const TweenHandleBase& tween) { return Add(tween, false, at > 0 ? at : 0, false); }
-Sequence& Sequence::Prepend(const TweenHandleBase& tween) { return Add(tween, false, 0, true); }
+Sequence& Sequence::Append(const TweenHandleBase& tween) {
+    return Add(tween, false, -1, false);
+}
+Sequence& Sequence::Join(const TweenHandleBase& tween) {
+    return Add(tween, true, -1, false);
+}
+Sequence& Sequence::Insert(float at, const TweenHandleBase& tween) {
+    return Add(tween, false, at > 0 ? at : 0, false);
+}
+Sequence& Sequence::Prepend(const TweenHandleBase& tween) {
+    return Add(tween, false, 0, true);
+}
 
 Sequence& Sequence::AppendInterval(float seconds) {
     With([&](TweenRunner& runner, TweenRecord& seq) { runner.AddInterval(seq, seconds, false); });
@@ -48,7 +56,9 @@ Sequence& Sequence::AppendCallback(std::function<void()> fn) {
 }
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
-    With([&](TweenRunner& runner, TweenRecord& seq) { runner.AddCallback(seq, at > 0 ? at : 0, std::move(fn)); });
+    With([&](TweenRunner& runner, TweenRecord& seq) {
+        runner.AddCallback(seq, at > 0 ? at : 0, std::move(fn));
+    });
     return *this;
 }
 

@@ -46,7 +46,8 @@ public:
     Sequence& InsertCallback(float atSeconds, std::function<void()> fn);
 
 private:
-    Sequence(std::weak_ptr<TweenRunner> runner, TweenRunner::Id id) : TweenHandle<Sequence>(std::move(runner), id) {}
+    Sequence(std::weak_ptr<TweenRunner> runner, TweenRunner::Id id)
+        : TweenHandle<Sequence>(std::move(runner), id) {}
     Sequence& Add(const TweenHandleBase& tween, bool join, float at, bool prepend);
 };
 

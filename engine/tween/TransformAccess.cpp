@@ -8,7 +8,9 @@ namespace engine {
 
 TransformAccess::TransformAccess(GameObject& o, TransformChannel c) : ref(&o), object(&o), channel(c) {}
 
-bool TransformAccess::Alive() const { return ref.Get() != nullptr; }
+bool TransformAccess::Alive() const {
+    return ref.Get() != nullptr;
+}
 
 glm::vec3 TransformAccess::Get() const {
     const Transform& t = object->GetTransform();

@@ -7,26 +7,30 @@
 namespace engine {
 namespace {
 
-TweenSystem& SystemOf(const Transform& t) { return t.GetGameObject().GetEngine().GetSystem<TweenSystem>(); }
+TweenSystem& SystemOf(const Transform& t) {
+    return t.GetGameObject().GetEngine().GetSystem<TweenSystem>();
+}
 
 Tween Whole(Transform& t, TransformChannel channel, const glm::vec3& to, float duration) {
     GameObject& go = t.GetGameObject();
-    return Tween::Run(SystemOf(t),
-                      std::make_unique<PropertyDriver<glm::vec3, TransformAccess>>(TransformAccess(go, channel), to),
-                      duration, &go);
+    return Tween::Run(
+        SystemOf(t),
+        std::make_unique<PropertyDriver<glm::vec3, TransformAccess>>(TransformAccess(go, channel), to),
+        duration, &go);
 }
 
 Tween Axis(Transform& t, TransformChannel channel, int axis, float to, float duration) {
     GameObject& go = t.GetGameObject();
-    return Tween::Run(
-        SystemOf(t),
-        std::make_unique<PropertyDriver<float, TransformAxisAccess>>(TransformAxisAccess(go, channel, axis), to),
-        duration, &go);
+    return Tween::Run(SystemOf(t),
+                      std::make_unique<PropertyDriver<float, TransformAxisAccess>>(
+                          TransformAxisAccess(go, channel, axis), to),
+                      duration, &go);
 }
 
 Tween By(Transform& t, TransformChannel channel, const glm::vec3& by, float duration) {
     GameObject& go = t.GetGameObject();
-    return Tween::Run(SystemOf(t), std::make_unique<MoveByDriver>(TransformAccess(go, channel), by), duration, &go);
+    return Tween::Run(SystemOf(t), std::make_unique<MoveByDriver>(TransformAccess(go, channel), by), duration,
+                      &go);
 }
 
 Tween Turn(Transform& t, const glm::vec3& euler, float duration, RotateMode mode, bool local) {
@@ -36,33 +40,58 @@ Tween Turn(Transform& t, const glm::vec3& euler, float duration, RotateMode mode
 
 }  // namespace
 
-Tween Tween::Run(TweenSystem& system, std::unique_ptr<TweenDriver> driver, float duration, const Object* target) {
+Tween Tween::Run(TweenSystem& system, std::unique_ptr<TweenDriver> driver, float duration,
+                 const Object* target) {
     TweenRunner& runner = system.Runner();
     TweenRunner::Id id = runner.Create(TweenKind::Tweener, std::move(driver), duration, target);
     return Tween(system.WeakRunner(), id);
 }
 
-Tween Tween::Move(Transform& t, const glm::vec3& to, float d) { return Whole(t, TransformChannel::Position, to, d); }
+Tween Tween::Move(Transform& t, const glm::vec3& to, float d) {
+    return Whole(t, TransformChannel::Position, to, d);
+}
 Tween Tween::MoveLocal(Transform& t, const glm::vec3& to, float d) {
     return Whole(t, TransformChannel::LocalPosition, to, d);
 }
-Tween Tween::MoveX(Transform& t, float to, float d) { return Axis(t, TransformChannel::Position, 0, to, d); }
-Tween Tween::MoveY(Transform& t, float to, float d) { return Axis(t, TransformChannel::Position, 1, to, d); }
-Tween Tween::MoveZ(Transform& t, float to, float d) { return Axis(t, TransformChannel::Position, 2, to, d); }
-Tween Tween::MoveLocalX(Transform& t, float to, float d) { return Axis(t, TransformChannel::LocalPosition, 0, to, d); }
-Tween Tween::MoveLocalY(Transform& t, float to, float d) { return Axis(t, TransformChannel::LocalPosition, 1, to, d); }
-Tween Tween::MoveLocalZ(Transform& t, float to, float d) { return Axis(t, TransformChannel::LocalPosition, 2, to, d); }
-Tween Tween::MoveBy(Transform& t, const glm::vec3& by, float d) { return By(t, TransformChannel::Position, by, d); }
+Tween Tween::MoveX(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::Position, 0, to, d);
+}
+Tween Tween::MoveY(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::Position, 1, to, d);
+}
+Tween Tween::MoveZ(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::Position, 2, to, d);
+}
+Tween Tween::MoveLocalX(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::LocalPosition, 0, to, d);
+}
+Tween Tween::MoveLocalY(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::LocalPosition, 1, to, d);
+}
+Tween Tween::MoveLocalZ(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::LocalPosition, 2, to, d);
+}
+Tween Tween::MoveBy(Transform& t, const glm::vec3& by, float d) {
+    return By(t, TransformChannel::Position, by, d);
+}
 Tween Tween::MoveLocalBy(Transform& t, const glm::vec3& by, float d) {
     return By(t, TransformChannel::LocalPosition, by, d);
 }
-Tween Tween::Scale(Transform& t, const glm::vec3& to, float d) { return Whole(t, TransformChannel::LocalScale, to, d); }
+Tween Tween::Scale(Transform& t, const glm::vec3& to, float d) {
+    return Whole(t, TransformChannel::LocalScale, to, d);
+}
 Tween Tween::Scale(Transform& t, float uniform, float d) {
     return Whole(t, TransformChannel::LocalScale, glm::vec3(uniform), d);
 }
-Tween Tween::ScaleX(Transform& t, float to, float d) { return Axis(t, TransformChannel::LocalScale, 0, to, d); }
-Tween Tween::ScaleY(Transform& t, float to, float d) { return Axis(t, TransformChannel::LocalScale, 1, to, d); }
-Tween Tween::ScaleZ(Transform& t, float to, float d) { return Axis(t, TransformChannel::LocalScale, 2, to, d); }
+Tween Tween::ScaleX(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::LocalScale, 0, to, d);
+}
+Tween Tween::ScaleY(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::LocalScale, 1, to, d);
+}
+Tween Tween::ScaleZ(Transform& t, float to, float d) {
+    return Axis(t, TransformChannel::LocalScale, 2, to, d);
+}
 Tween Tween::Rotate(Transform& t, const glm::vec3& euler, float d, RotateMode mode) {
     return Turn(t, euler, d, mode, false);
 }

@@ -3,8 +3,8 @@
 //   engine::Tween::Move(transform, {0, 2, 0}, 0.5f).SetEase(engine::Ease::OutBack).SetDelay(0.2f)
 //       .SetUnscaled().OnComplete([] { ... });
 //   engine::Tween::Fade(canvasGroup, 0.0f, 0.3f);
-//   engine::Tween::Value(0.0, 1500.0, 0.2f, [&](double v) { label.SetText(...); }).SetEase(engine::Ease::Linear);
-//   engine::Tween::DelayedCall(*this, 1.5f, [this] { ... }).SetUnscaled();
+//   engine::Tween::Value(0.0, 1500.0, 0.2f, [&](double v) { label.SetText(...);
+//   }).SetEase(engine::Ease::Linear); engine::Tween::DelayedCall(*this, 1.5f, [this] { ... }).SetUnscaled();
 //   engine::Tween::KillTweensOf(transform);
 //
 // Tweens on a transform target its scene object; a fade targets the faded component. The start value
@@ -63,8 +63,8 @@ public:
     static Tween Fade(T& target, float to, float duration) {
         if (!target.IsRegistered()) return {};
         return Run(target.GetEngine().template GetSystem<TweenSystem>(),
-                   std::make_unique<PropertyDriver<float, AlphaAccess<T>>>(AlphaAccess<T>(target), to), duration,
-                   &target);
+                   std::make_unique<PropertyDriver<float, AlphaAccess<T>>>(AlphaAccess<T>(target), to),
+                   duration, &target);
     }
 
     // --- plain values: float, double, int, glm::vec2/vec3/vec4 (colours) ---
@@ -97,10 +97,12 @@ public:
     static bool IsTweening(const Transform& transform);
 
     // A tween of any driver, for value kinds this file does not cover.
-    static Tween Run(TweenSystem& system, std::unique_ptr<TweenDriver> driver, float duration, const Object* target);
+    static Tween Run(TweenSystem& system, std::unique_ptr<TweenDriver> driver, float duration,
+                     const Object* target);
 
 private:
-    Tween(std::weak_ptr<TweenRunner> runner, TweenRunner::Id id) : TweenHandle<Tween>(std::move(runner), id) {}
+    Tween(std::weak_ptr<TweenRunner> runner, TweenRunner::Id id)
+        : TweenHandle<Tween>(std::move(runner), id) {}
 };
 
 }  // namespace engine

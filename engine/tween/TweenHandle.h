@@ -79,7 +79,9 @@ public:
     // After every frame's value is written.
     Self& OnUpdate(std::function<void()> fn) { return Set(&TweenRecord::onUpdate, std::move(fn)); }
     // At the end of every loop.
-    Self& OnStepComplete(std::function<void()> fn) { return Set(&TweenRecord::onStepComplete, std::move(fn)); }
+    Self& OnStepComplete(std::function<void()> fn) {
+        return Set(&TweenRecord::onStepComplete, std::move(fn));
+    }
     // When the last loop ends (never for a tween looping forever, unless killed with complete).
     Self& OnComplete(std::function<void()> fn) { return Set(&TweenRecord::onComplete, std::move(fn)); }
     // When the tween dies: finished or killed (not when it dies with its destroyed target or owner).
@@ -87,7 +89,8 @@ public:
 
 protected:
     TweenHandle() = default;
-    TweenHandle(std::weak_ptr<TweenRunner> runner, TweenRunner::Id id) : TweenHandleBase(std::move(runner), id) {}
+    TweenHandle(std::weak_ptr<TweenRunner> runner, TweenRunner::Id id)
+        : TweenHandleBase(std::move(runner), id) {}
     explicit TweenHandle(const TweenHandleBase& other) : TweenHandleBase(other) {}
 
 private:

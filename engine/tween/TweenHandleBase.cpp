@@ -46,7 +46,8 @@ bool TweenHandleBase::IsStarted() const {
     return s;
 }
 
-void TweenHandleBase::ApplyEase(Ease ease, float amount, float period, std::shared_ptr<const AnimationCurve> curve) {
+void TweenHandleBase::ApplyEase(Ease ease, float amount, float period,
+                                std::shared_ptr<const AnimationCurve> curve) {
     With([&](TweenRunner&, TweenRecord& r) {
         r.ease = ease;
         r.easeAmount = amount;

@@ -31,12 +31,13 @@ public:
     bool IsStarted() const;
 
     bool SameTween(const TweenHandleBase& o) const {
-        return !_runner.owner_before(o._runner) && !o._runner.owner_before(_runner) && _id.slot == o._id.slot &&
-               _id.generation == o._id.generation;
+        return !_runner.owner_before(o._runner) && !o._runner.owner_before(_runner) &&
+               _id.slot == o._id.slot && _id.generation == o._id.generation;
     }
 
 protected:
-    TweenHandleBase(std::weak_ptr<TweenRunner> runner, TweenRunner::Id id) : _runner(std::move(runner)), _id(id) {}
+    TweenHandleBase(std::weak_ptr<TweenRunner> runner, TweenRunner::Id id)
+        : _runner(std::move(runner)), _id(id) {}
 
     // Runs f(runner, record) when the tween lives.
     template <class F>

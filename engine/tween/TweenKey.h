@@ -15,7 +15,8 @@ public:
     TweenKey(const char* text) : _kind(text ? Kind::Text : Kind::None), _text(text ? text : "") {}
     // Any address (a plain struct that is not a scene object, a static, ...); compared, never read.
     TweenKey(const void* address)
-        : _kind(address ? Kind::Address : Kind::None), _number(static_cast<int64_t>(reinterpret_cast<uintptr_t>(address))) {}
+        : _kind(address ? Kind::Address : Kind::None),
+          _number(static_cast<int64_t>(reinterpret_cast<uintptr_t>(address))) {}
 
     bool IsSet() const { return _kind != Kind::None; }
     bool operator==(const TweenKey& o) const {

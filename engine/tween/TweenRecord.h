@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenDriver.h"

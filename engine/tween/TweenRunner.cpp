@@ -18,7 +18,9 @@ const AnimationCurve& DefaultCurve() {
     return curve;
 }
 
-bool Backward(const TweenRecord& r, int64_t loop) { return r.loopType == LoopType::Yoyo && (loop % 2) != 0; }
+bool Backward(const TweenRecord& r, int64_t loop) {
+    return r.loopType == LoopType::Yoyo && (loop % 2) != 0;
+}
 
 }  // namespace
 
@@ -45,7 +47,7 @@ TweenRunner::Id TweenRunner::Create(TweenKind kind, std::unique_ptr<TweenDriver>
     r.inUse = true;
     r.kind = kind;
     r.driver = std::move(driver);
-    r.duration = duration > 0 ? duration : 0;  // also turns NaN into 0
+    r.duration = duration > 0 ? duration : 0;                // also turns NaN into 0
     if (kind == TweenKind::Sequence) r.ease = Ease::Linear;  // a sequence's timeline keeps its own times
     SetTarget(r, target);
     Id id{slot, r.generation};
@@ -95,7 +97,8 @@ std::vector<TweenRunner::Id> TweenRunner::BoundTo(uint64_t instanceId, bool link
         if (!r.inUse || r.killed) continue;
         if (r.targetId != instanceId && !(linked && r.linkId == instanceId)) continue;
         Id id{slot, r.generation};
-        if (std::none_of(out.begin(), out.end(), [&](const Id& o) { return o.slot == slot; })) out.push_back(id);
+        if (std::none_of(out.begin(), out.end(), [&](const Id& o) { return o.slot == slot; }))
+            out.push_back(id);
     }
     return out;
 }
@@ -159,9 +162,13 @@ void TweenRunner::Attach(TweenRecord& r, Ref<Object>& ref, uint64_t& instanceId,
     }
 }
 
-void TweenRunner::SetTarget(TweenRecord& r, const Object* target) { Attach(r, r.target, r.targetId, target); }
+void TweenRunner::SetTarget(TweenRecord& r, const Object* target) {
+    Attach(r, r.target, r.targetId, target);
+}
 
-void TweenRunner::SetLink(TweenRecord& r, const Object* owner) { Attach(r, r.link, r.linkId, owner); }
+void TweenRunner::SetLink(TweenRecord& r, const Object* owner) {
+    Attach(r, r.link, r.linkId, owner);
+}
 
 // ---------------------------------------------------------------- sequences
 

@@ -101,7 +101,8 @@ private:
     std::vector<uint32_t> _free;
     std::vector<Id> _active;  // top-level tweens in creation order
     std::vector<uint32_t> _releaseQueue;
-    std::unordered_map<uint64_t, std::vector<uint32_t>> _bound;  // instance id -> slots targeting or linked to it
+    std::unordered_map<uint64_t, std::vector<uint32_t>>
+        _bound;  // instance id -> slots targeting or linked to it
     int _busy = 0;
 };
 

@@ -37,8 +37,12 @@ template <>
 struct TweenValue<int> {
     using Change = double;
     static Change Diff(int end, int start) { return static_cast<double>(end) - static_cast<double>(start); }
-    static int Offset(int start, int by) { return Clamp(static_cast<double>(start) + static_cast<double>(by)); }
-    static int At(int start, double change, double f) { return Clamp(std::round(static_cast<double>(start) + change * f)); }
+    static int Offset(int start, int by) {
+        return Clamp(static_cast<double>(start) + static_cast<double>(by));
+    }
+    static int At(int start, double change, double f) {
+        return Clamp(std::round(static_cast<double>(start) + change * f));
+    }
     static double Size(double change) { return std::abs(change); }
     static int Clamp(double v) {
         if (!(v > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
@@ -48,13 +52,16 @@ struct TweenValue<int> {
 };
 
 template <glm::length_t N>
-struct TweenValue<glm::vec<N, float, glm::defaultp>> : TweenValueArithmetic<glm::vec<N, float, glm::defaultp>> {
+struct TweenValue<glm::vec<N, float, glm::defaultp>>
+    : TweenValueArithmetic<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static V At(const V& start, const V& change, double f) { return start + change * static_cast<float>(f); }
     static double Size(const V& change) { return glm::length(change); }
 };
 
 template <class V>
-concept Tweenable = requires(const V& v) { TweenValue<V>::Diff(v, v); };
+concept Tweenable = requires(const V& v) {
+    TweenValue<V>::Diff(v, v);
+};
 
 }  // namespace engine

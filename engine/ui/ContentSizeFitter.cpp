@@ -8,11 +8,12 @@ namespace engine {
 void ContentSizeFitter::Fit() {
     RectTransform& rt = RectTransform::Of(GetGameObject());
     if (horizontalFit == FitMode::PreferredSize)
-        rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
-                                     LayoutUtility::GetContentPreferredSize(rt, RectTransform::Axis::Horizontal));
+        rt.SetSizeWithCurrentAnchors(
+            RectTransform::Axis::Horizontal,
+            LayoutUtility::GetContentPreferredSize(rt, RectTransform::Axis::Horizontal));
     if (verticalFit == FitMode::PreferredSize)
-        rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
-                                     LayoutUtility::GetContentPreferredSize(rt, RectTransform::Axis::Vertical));
+        rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, LayoutUtility::GetContentPreferredSize(
+                                                                        rt, RectTransform::Axis::Vertical));
 }
 
 void ContentSizeFitter::SetDirty() {

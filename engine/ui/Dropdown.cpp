@@ -23,7 +23,9 @@ void Dropdown::ClearOptions() {
 void Dropdown::RefreshShownValue() {
     Label* caption = captionText.Get();
     if (!caption) return;
-    caption->text = (_value >= 0 && _value < static_cast<int>(options.size())) ? options[static_cast<size_t>(_value)].text : "";
+    caption->text = (_value >= 0 && _value < static_cast<int>(options.size()))
+                        ? options[static_cast<size_t>(_value)].text
+                        : "";
 }
 
 void Dropdown::Set(int v, bool notify) {
@@ -81,7 +83,8 @@ void Dropdown::Show() {
         ir.SetAnchoredPosition({0.0f, -h * static_cast<float>(i)});
         item->AddComponent<Image>();
         int index = static_cast<int>(i);
-        item->AddComponent<Button>()->onClick.AddListener(this, static_cast<uintptr_t>(i) + 1, [this, index] { Choose(index); });
+        item->AddComponent<Button>()->onClick.AddListener(this, static_cast<uintptr_t>(i) + 1,
+                                                          [this, index] { Choose(index); });
         GameObject* text = e.CreateGameObject("Item Label", item);
         RectTransform::Of(*text).Stretch();
         auto* label = text->AddComponent<Label>();

@@ -26,8 +26,12 @@ void EventSystem::QueueClick(glm::vec2 p, PointerSpace space, int id) {
 void EventSystem::QueueScroll(glm::vec2 p, glm::vec2 delta, PointerSpace space) {
     _queue.emplace_back(QueuedPointer{QueuedPointer::Kind::Scroll, ToScreen(p, space), delta, 0});
 }
-void EventSystem::QueueText(std::string text) { _queue.emplace_back(std::move(text)); }
-void EventSystem::QueueKey(UiKey key) { _queue.emplace_back(key); }
+void EventSystem::QueueText(std::string text) {
+    _queue.emplace_back(std::move(text));
+}
+void EventSystem::QueueKey(UiKey key) {
+    _queue.emplace_back(key);
+}
 
 void EventSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
@@ -36,10 +40,18 @@ void EventSystem::OnPhase(FramePhase phase) {
     for (auto& q : queue) {
         if (auto* p = std::get_if<QueuedPointer>(&q)) {
             switch (p->kind) {
-                case QueuedPointer::Kind::Down: PointerDown(p->screen, p->pointerId); break;
-                case QueuedPointer::Kind::Move: PointerMove(p->screen, p->pointerId); break;
-                case QueuedPointer::Kind::Up: PointerUp(p->screen, p->pointerId); break;
-                case QueuedPointer::Kind::Scroll: Scroll(p->screen, p->delta); break;
+                case QueuedPointer::Kind::Down:
+                    PointerDown(p->screen, p->pointerId);
+                    break;
+                case QueuedPointer::Kind::Move:
+                    PointerMove(p->screen, p->pointerId);
+                    break;
+                case QueuedPointer::Kind::Up:
+                    PointerUp(p->screen, p->pointerId);
+                    break;
+                case QueuedPointer::Kind::Scroll:
+                    Scroll(p->screen, p->delta);
+                    break;
             }
         } else if (auto* t = std::get_if<std::string>(&q)) {
             Text(*t);

@@ -9,11 +9,10 @@
 #pragma once
 
 #include <deque>
+#include <glm/vec2.hpp>
 #include <map>
 #include <string>
 #include <variant>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/PointerEvents.h"

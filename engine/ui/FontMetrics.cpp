@@ -9,7 +9,9 @@ struct FontSlot {
 };
 }  // namespace
 
-const FontMetrics& FontMetrics::Of(Engine& engine) { return *engine.SingletonState<FontSlot>().metrics; }
+const FontMetrics& FontMetrics::Of(Engine& engine) {
+    return *engine.SingletonState<FontSlot>().metrics;
+}
 
 void FontMetrics::Install(Engine& engine, std::unique_ptr<FontMetrics> metrics) {
     if (metrics) engine.SingletonState<FontSlot>().metrics = std::move(metrics);

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+RectTransform& Graphic::GetRectTransform() const {
+    return RectTransform::Of(GetGameObject());
+}
 
-float Graphic::VisibleAlpha() const { return color.a * CanvasGroup::CombinedAlpha(GetGameObject()); }
+float Graphic::VisibleAlpha() const {
+    return color.a * CanvasGroup::CombinedAlpha(GetGameObject());
+}
 
 }  // namespace engine

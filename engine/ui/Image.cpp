@@ -24,7 +24,8 @@ std::vector<glm::vec2> ClipLeftOf(const std::vector<glm::vec2>& poly, glm::vec2 
 
 // A counter-clockwise sector of the rectangle around centre c, from angle a0 sweeping s radians
 // (s in [0, 2 pi]), built from wedges of at most a quarter turn so each clip stays convex.
-std::vector<glm::vec2> Sector(const std::vector<glm::vec2>& rect, glm::vec2 c, float a0, float s, float reach) {
+std::vector<glm::vec2> Sector(const std::vector<glm::vec2>& rect, glm::vec2 c, float a0, float s,
+                              float reach) {
     std::vector<glm::vec2> all;
     int pieces = static_cast<int>(std::ceil(s / (kPi * 0.5f) - 1e-6f));
     if (pieces < 1) pieces = 1;
@@ -86,7 +87,10 @@ std::vector<glm::vec2> Image::VisiblePolygon() const {
         total = kPi * 0.5f;
         if (fillClockwise) start += total;
     } else if (fillMethod == FillMethod::Radial180) {
-        glm::vec2 edges[4] = {{r.Center().x, r.y}, {r.x, r.Center().y}, {r.Center().x, r.y + r.height}, {r.x + r.width, r.Center().y}};
+        glm::vec2 edges[4] = {{r.Center().x, r.y},
+                              {r.x, r.Center().y},
+                              {r.Center().x, r.y + r.height},
+                              {r.x + r.width, r.Center().y}};
         centre = edges[fillOrigin & 3];
         float inside[4] = {0.0f, -kPi * 0.5f, kPi, kPi * 0.5f};
         start = inside[fillOrigin & 3];

@@ -1,10 +1,9 @@
 // A picture on a canvas: a sprite by name, tinted by its colour, optionally filled in part.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/ui/Graphic.h"
 

@@ -6,7 +6,8 @@ namespace engine {
 
 void InputField::Set(const std::string& text, bool notify) {
     std::u32string cps = RichText::DecodeUtf8(text);
-    if (characterLimit > 0 && cps.size() > static_cast<size_t>(characterLimit)) cps.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && cps.size() > static_cast<size_t>(characterLimit))
+        cps.resize(static_cast<size_t>(characterLimit));
     std::string value = RichText::EncodeUtf8(cps);
     if (value == _text) return;
     _text = value;
@@ -71,7 +72,9 @@ void InputField::OnSelect() {
     if (IsInteractable()) _focused = true;
 }
 
-void InputField::OnDeselect() { EndEdit(); }
+void InputField::OnDeselect() {
+    EndEdit();
+}
 
 void InputField::EndEdit() {
     if (!_focused) return;

@@ -23,7 +23,8 @@ Label::Layout Label::LayOutIn(float width, const Rect* place) const {
     std::vector<Line> lines;
     std::vector<float> advance(rt.glyphs.size());
     for (size_t i = 0; i < rt.glyphs.size(); ++i)
-        advance[i] = rt.glyphs[i].codepoint == U'\n' ? 0 : fm.Advance(rt.glyphs[i].codepoint, rt.glyphs[i].size);
+        advance[i] =
+            rt.glyphs[i].codepoint == U'\n' ? 0 : fm.Advance(rt.glyphs[i].codepoint, rt.glyphs[i].size);
     bool wrap = wordWrap && std::isfinite(width);
     size_t start = 0;
     float x = 0;
@@ -63,7 +64,8 @@ Label::Layout Label::LayOutIn(float width, const Rect* place) const {
             size = std::max(size, rt.glyphs[i].size);
         }
         // Trailing spaces take no room at the end of a line.
-        for (size_t i = lines[l].end; i > lines[l].begin && rt.glyphs[i - 1].codepoint == U' '; --i) w -= advance[i - 1];
+        for (size_t i = lines[l].end; i > lines[l].begin && rt.glyphs[i - 1].codepoint == U' '; --i)
+            w -= advance[i - 1];
         if (size <= 0) size = fontSize;
         lineWidth[l] = w;
         lineHeight[l] = fm.LineHeight(size);
@@ -101,7 +103,9 @@ glm::vec2 Label::GetPreferredValues(float maxWidth, float /*maxHeight*/) const {
     return LayOutIn(maxWidth, nullptr).size;
 }
 
-std::string Label::PlainText() const { return RichText::Parse(text, fontSize, color, richText).PlainText(); }
+std::string Label::PlainText() const {
+    return RichText::Parse(text, fontSize, color, richText).PlainText();
+}
 
 int Label::FindLinkAt(glm::vec2 local) const {
     for (auto& g : LayOut().glyphs)

@@ -1,11 +1,10 @@
 // A text on a canvas: size, colour, alignment, word wrap and rich text with link tags.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"

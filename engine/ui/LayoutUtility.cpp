@@ -19,7 +19,8 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, RectTransform::
     return GetContentPreferredSize(rect, axis, width);
 }
 
-float LayoutUtility::GetContentPreferredSize(const RectTransform& rect, RectTransform::Axis axis, float width) {
+float LayoutUtility::GetContentPreferredSize(const RectTransform& rect, RectTransform::Axis axis,
+                                             float width) {
     const GameObject& go = rect.GetGameObject();
     bool horizontal = axis == RectTransform::Axis::Horizontal;
     if (width < 0) width = rect.GetSize().x;

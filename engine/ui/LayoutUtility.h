@@ -13,7 +13,8 @@ public:
     // A height is taken at the width given (the object's current width when none is).
     static float GetPreferredSize(const RectTransform& rect, RectTransform::Axis axis, float width = -1);
     // The same without the object's own LayoutElement (what a size fitter reads).
-    static float GetContentPreferredSize(const RectTransform& rect, RectTransform::Axis axis, float width = -1);
+    static float GetContentPreferredSize(const RectTransform& rect, RectTransform::Axis axis,
+                                         float width = -1);
     static bool IgnoresLayout(const GameObject& go);
 };
 

@@ -5,9 +5,8 @@
 // component on that object gets it.
 #pragma once
 
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/core/Engine.h"
 
@@ -22,10 +21,10 @@ struct PointerEventData {
     glm::vec2 delta{0.0f};          // movement since the previous event
     glm::vec2 scrollDelta{0.0f};
     bool dragging = false;
-    Ref<GameObject> hit;            // the object under the pointer
-    Ref<GameObject> pointerPress;   // what got the press
-    Ref<GameObject> pointerDrag;    // what gets the drag
-    Camera* hitCamera = nullptr;    // the camera of the canvas hit (nothing for overlays)
+    Ref<GameObject> hit;           // the object under the pointer
+    Ref<GameObject> pointerPress;  // what got the press
+    Ref<GameObject> pointerDrag;   // what gets the drag
+    Camera* hitCamera = nullptr;   // the camera of the canvas hit (nothing for overlays)
 
     // The position in the units of the canvas under the pointer: reference pixels for an
     // overlay, screen pixels for a world-space canvas.

@@ -12,7 +12,9 @@ struct Rect {
     float width = 0;
     float height = 0;
 
-    static Rect FromMinMax(glm::vec2 min, glm::vec2 max) { return Rect{min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static Rect FromMinMax(glm::vec2 min, glm::vec2 max) {
+        return Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+    }
     glm::vec2 Min() const { return {x, y}; }
     glm::vec2 Max() const { return {x + width, y + height}; }
     glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }

@@ -75,7 +75,8 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     Rect r = GetRect();
     glm::mat4 m = GetTransform().LocalToWorld();
     auto world = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
-    return {world(r.x, r.y), world(r.x, r.y + r.height), world(r.x + r.width, r.y + r.height), world(r.x + r.width, r.y)};
+    return {world(r.x, r.y), world(r.x, r.y + r.height), world(r.x + r.width, r.y + r.height),
+            world(r.x + r.width, r.y)};
 }
 
 Rect RectTransform::GetWorldRect() const {

@@ -16,15 +16,17 @@ std::string Lower(std::string s) {
 }
 
 std::string Unquote(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
 std::optional<glm::vec4> ParseColor(const std::string& raw) {
     std::string v = Lower(Unquote(raw));
     static const std::map<std::string, glm::vec4> names{
-        {"white", {1, 1, 1, 1}},    {"black", {0, 0, 0, 1}},   {"red", {1, 0, 0, 1}},
-        {"green", {0, 1, 0, 1}},    {"blue", {0, 0, 1, 1}},    {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},
+        {"red", {1, 0, 0, 1}},       {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
         {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}}};
     if (auto it = names.find(v); it != names.end()) return it->second;
     if (v.empty() || v[0] != '#') return std::nullopt;
@@ -35,8 +37,11 @@ std::optional<glm::vec4> ParseColor(const std::string& raw) {
         hex = wide;
     }
     if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    if (!std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); })) return std::nullopt;
-    auto byte = [&](size_t i) { return static_cast<float>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)) / 255.0f; };
+    if (!std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); }))
+        return std::nullopt;
+    auto byte = [&](size_t i) {
+        return static_cast<float>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
     return glm::vec4(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 1.0f);
 }
 

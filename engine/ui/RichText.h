@@ -5,10 +5,9 @@
 // Anything else between angle brackets is shown as it stands.
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 namespace engine {
 

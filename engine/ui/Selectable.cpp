@@ -4,12 +4,16 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(GetGameObject());
+}
 
 void Selectable::OnPointerDown(PointerEventData& /*e*/) {
     if (IsInteractable()) _pressed = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData& /*e*/) { _pressed = false; }
+void Selectable::OnPointerUp(PointerEventData& /*e*/) {
+    _pressed = false;
+}
 
 }  // namespace engine

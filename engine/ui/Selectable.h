@@ -6,7 +6,10 @@
 
 namespace engine {
 
-class Selectable : public Component, public PointerDownHandler, public PointerUpHandler, public SelectHandler {
+class Selectable : public Component,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public SelectHandler {
 public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;

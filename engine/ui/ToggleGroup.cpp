@@ -21,7 +21,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle) {
         if (Toggle* other = t.Get(); other && other != toggle && other->IsOn()) other->SetIsOn(false);
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;

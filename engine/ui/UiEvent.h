@@ -20,7 +20,8 @@ public:
 
     template <class C>
     bool AddListener(C* owner, void (C::*method)(Args...)) {
-        return Add(detail::MethodKey(owner, method), [owner, method](Args... a) { (owner->*method)(a...); }, owner);
+        return Add(
+            detail::MethodKey(owner, method), [owner, method](Args... a) { (owner->*method)(a...); }, owner);
     }
     template <class C>
     bool RemoveListener(C* owner, void (C::*method)(Args...)) {

@@ -14,7 +14,8 @@
 
 namespace engine {
 
-GameObject* UiFactory::CreateObject(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 position) {
+GameObject* UiFactory::CreateObject(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size,
+                                    glm::vec2 position) {
     GameObject* go = e.CreateGameObject(name, parent);
     RectTransform& rt = RectTransform::Of(*go);
     rt.sizeDelta = size;
@@ -28,7 +29,8 @@ GameObject* UiFactory::CreateStretched(Engine& e, const std::string& name, GameO
     return go;
 }
 
-Canvas* UiFactory::CreateCanvas(Engine& e, const std::string& name, GameObject* parent, int sortingOrder, RenderMode mode) {
+Canvas* UiFactory::CreateCanvas(Engine& e, const std::string& name, GameObject* parent, int sortingOrder,
+                                RenderMode mode) {
     GameObject* go = CreateStretched(e, name, parent);
     auto* c = go->AddComponent<Canvas>();
     c->renderMode = mode;
@@ -38,19 +40,20 @@ Canvas* UiFactory::CreateCanvas(Engine& e, const std::string& name, GameObject* 
     return c;
 }
 
-Image* UiFactory::CreateImage(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 position) {
+Image* UiFactory::CreateImage(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size,
+                              glm::vec2 position) {
     return CreateObject(e, name, parent, size, position)->AddComponent<Image>();
 }
 
-Label* UiFactory::CreateLabel(Engine& e, const std::string& name, GameObject* parent, const std::string& text, glm::vec2 size,
-                              glm::vec2 position) {
+Label* UiFactory::CreateLabel(Engine& e, const std::string& name, GameObject* parent, const std::string& text,
+                              glm::vec2 size, glm::vec2 position) {
     auto* l = CreateObject(e, name, parent, size, position)->AddComponent<Label>();
     l->text = text;
     return l;
 }
 
-Button* UiFactory::CreateButton(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 position,
-                                const std::string& text) {
+Button* UiFactory::CreateButton(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size,
+                                glm::vec2 position, const std::string& text) {
     GameObject* go = CreateObject(e, name, parent, size, position);
     auto* img = go->AddComponent<Image>();
     auto* b = go->AddComponent<Button>();
@@ -65,7 +68,8 @@ Button* UiFactory::CreateButton(Engine& e, const std::string& name, GameObject* 
     return b;
 }
 
-Slider* UiFactory::CreateSlider(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 position) {
+Slider* UiFactory::CreateSlider(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size,
+                                glm::vec2 position) {
     GameObject* go = CreateObject(e, name, parent, size, position);
     go->AddComponent<Image>();
     GameObject* area = CreateStretched(e, "Fill Area", go);
@@ -75,13 +79,15 @@ Slider* UiFactory::CreateSlider(Engine& e, const std::string& name, GameObject* 
     GameObject* handle = CreateObject(e, "Handle", handleArea, {size.y, 0});
     handle->AddComponent<Image>();
     auto* s = go->AddComponent<Slider>();
-    s->fillRect = Ref<RectTransform>(go->GetTransform().Find("Fill Area/Fill")->GetComponent<RectTransform>());
+    s->fillRect =
+        Ref<RectTransform>(go->GetTransform().Find("Fill Area/Fill")->GetComponent<RectTransform>());
     s->handleRect = Ref<RectTransform>(handle->GetComponent<RectTransform>());
     s->UpdateVisuals();
     return s;
 }
 
-Toggle* UiFactory::CreateToggle(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 position) {
+Toggle* UiFactory::CreateToggle(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size,
+                                glm::vec2 position) {
     GameObject* go = CreateObject(e, name, parent, size, position);
     GameObject* bg = CreateStretched(e, "Background", go);
     auto* bgImg = bg->AddComponent<Image>();
@@ -95,8 +101,8 @@ Toggle* UiFactory::CreateToggle(Engine& e, const std::string& name, GameObject* 
     return t;
 }
 
-InputField* UiFactory::CreateInputField(Engine& e, const std::string& name, GameObject* parent, const std::string& placeholder,
-                                        glm::vec2 size, glm::vec2 position) {
+InputField* UiFactory::CreateInputField(Engine& e, const std::string& name, GameObject* parent,
+                                        const std::string& placeholder, glm::vec2 size, glm::vec2 position) {
     GameObject* go = CreateObject(e, name, parent, size, position);
     go->AddComponent<Image>();
     auto* ph = CreateStretched(e, "Placeholder", go)->AddComponent<Label>();
@@ -113,8 +119,8 @@ InputField* UiFactory::CreateInputField(Engine& e, const std::string& name, Game
     return f;
 }
 
-ScrollRect* UiFactory::CreateScrollView(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size,
-                                        glm::vec2 position) {
+ScrollRect* UiFactory::CreateScrollView(Engine& e, const std::string& name, GameObject* parent,
+                                        glm::vec2 size, glm::vec2 position) {
     GameObject* go = CreateObject(e, name, parent, size, position);
     go->AddComponent<Image>();
     GameObject* viewport = CreateStretched(e, "Viewport", go);
@@ -134,7 +140,8 @@ ScrollRect* UiFactory::CreateScrollView(Engine& e, const std::string& name, Game
     return s;
 }
 
-Dropdown* UiFactory::CreateDropdown(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 position) {
+Dropdown* UiFactory::CreateDropdown(Engine& e, const std::string& name, GameObject* parent, glm::vec2 size,
+                                    glm::vec2 position) {
     GameObject* go = CreateObject(e, name, parent, size, position);
     go->AddComponent<Image>();
     auto* caption = CreateStretched(e, "Label", go)->AddComponent<Label>();

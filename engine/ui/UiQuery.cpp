@@ -16,7 +16,8 @@ bool IsControl(const GameObject& go) {
     for (auto& c : go.Components()) {
         if (!c->IsEnabled()) continue;
         Component* p = c.get();
-        if (dynamic_cast<Selectable*>(p) || dynamic_cast<PointerClickHandler*>(p) || dynamic_cast<PointerDownHandler*>(p))
+        if (dynamic_cast<Selectable*>(p) || dynamic_cast<PointerClickHandler*>(p) ||
+            dynamic_cast<PointerDownHandler*>(p))
             return true;
     }
     return false;
@@ -24,7 +25,8 @@ bool IsControl(const GameObject& go) {
 
 bool IsInteractable(const GameObject& go) {
     for (auto& c : go.Components())
-        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsEnabled() && !s->IsInteractable()) return false;
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsEnabled() && !s->IsInteractable())
+            return false;
     return true;
 }
 
@@ -82,7 +84,9 @@ UiQuery::Resolved UiQuery::Evaluate(GameObject& control) const {
         return r;
     }
     glm::vec2 centre = visible.Center();
-    r.screen = root->renderMode == RenderMode::ScreenSpaceOverlay ? Canvas::CanvasToScreen(centre, _engine.GetPlatform()) : centre;
+    r.screen = root->renderMode == RenderMode::ScreenSpaceOverlay
+                   ? Canvas::CanvasToScreen(centre, _engine.GetPlatform())
+                   : centre;
     if (!IsInteractable(control)) {
         r.status = UiQueryStatus::NotInteractable;
         return r;
@@ -96,12 +100,18 @@ UiQuery::Resolved UiQuery::Resolve(const std::string& name) const {
     // Best first: a control that can be pressed, then the likeliest reason it cannot.
     auto rank = [](UiQueryStatus s) {
         switch (s) {
-            case UiQueryStatus::Ok: return 0;
-            case UiQueryStatus::NotInteractable: return 1;
-            case UiQueryStatus::Covered: return 2;
-            case UiQueryStatus::Hidden: return 3;
-            case UiQueryStatus::NotAControl: return 4;
-            default: return 5;
+            case UiQueryStatus::Ok:
+                return 0;
+            case UiQueryStatus::NotInteractable:
+                return 1;
+            case UiQueryStatus::Covered:
+                return 2;
+            case UiQueryStatus::Hidden:
+                return 3;
+            case UiQueryStatus::NotAControl:
+                return 4;
+            default:
+                return 5;
         }
     };
     Resolved best;
@@ -115,7 +125,8 @@ UiQuery::Resolved UiQuery::Resolve(const std::string& name) const {
             if (PressTarget(&list[i].graphic->GetGameObject()) == go) return static_cast<long>(i);
         return -1L;
     };
-    std::stable_sort(candidates.begin(), candidates.end(), [&](GameObject* a, GameObject* b) { return depth(a) > depth(b); });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](GameObject* a, GameObject* b) { return depth(a) > depth(b); });
     for (GameObject* go : candidates) {
         Resolved r = Evaluate(*go);
         if (rank(r.status) < rank(best.status)) best = r;
@@ -137,7 +148,9 @@ std::vector<std::string> UiQuery::ListControls() const {
     return out;
 }
 
-UiQueryStatus UiQuery::Check(const std::string& name) const { return Resolve(name).status; }
+UiQueryStatus UiQuery::Check(const std::string& name) const {
+    return Resolve(name).status;
+}
 
 UiQueryStatus UiQuery::Press(const std::string& name) {
     Resolved r = Resolve(name);
@@ -151,7 +164,8 @@ UiQueryStatus UiQuery::Press(const std::string& name) {
 UiQueryStatus UiQuery::Release(const std::string& name) {
     GameObject* pressed = _pressed.Get();
     EventSystem& es = EventSystem::Of(_engine);
-    if (!pressed || !Matches(*pressed, name) || !es.IsPointerDown(kPointerId)) return UiQueryStatus::NotPressed;
+    if (!pressed || !Matches(*pressed, name) || !es.IsPointerDown(kPointerId))
+        return UiQueryStatus::NotPressed;
     es.PointerUp(_pressedAt, kPointerId);
     _pressed = nullptr;
     return UiQueryStatus::Ok;
@@ -188,13 +202,20 @@ std::optional<std::string> UiQuery::ReadText(const std::string& name) const {
 
 const char* UiQuery::StatusText(UiQueryStatus status) {
     switch (status) {
-        case UiQueryStatus::Ok: return "ok";
-        case UiQueryStatus::Missing: return "no such object";
-        case UiQueryStatus::NotAControl: return "not a control";
-        case UiQueryStatus::Hidden: return "hidden";
-        case UiQueryStatus::NotInteractable: return "not interactable";
-        case UiQueryStatus::Covered: return "covered by another control or overlay";
-        case UiQueryStatus::NotPressed: return "not pressed";
+        case UiQueryStatus::Ok:
+            return "ok";
+        case UiQueryStatus::Missing:
+            return "no such object";
+        case UiQueryStatus::NotAControl:
+            return "not a control";
+        case UiQueryStatus::Hidden:
+            return "hidden";
+        case UiQueryStatus::NotInteractable:
+            return "not interactable";
+        case UiQueryStatus::Covered:
+            return "covered by another control or overlay";
+        case UiQueryStatus::NotPressed:
+            return "not pressed";
     }
     return "unknown";
 }

@@ -25,8 +25,8 @@ struct GroupState {
     bool raycasts = true;
 };
 
-void Walk(GameObject& go, Canvas* root, size_t batch, std::vector<Batch>& batches, std::vector<RectMask2D*>& clips,
-          GroupState groups) {
+void Walk(GameObject& go, Canvas* root, size_t batch, std::vector<Batch>& batches,
+          std::vector<RectMask2D*>& clips, GroupState groups) {
     if (!go.ActiveSelf()) return;
     Canvas* canvas = go.GetComponent<Canvas>();
     if (canvas && !canvas->IsEnabled()) return;  // a disabled canvas hides all below it
@@ -67,7 +67,8 @@ void Walk(GameObject& go, Canvas* root, size_t batch, std::vector<Batch>& batche
 
 // Where a pointer at a screen position meets a canvas: reference pixels for overlays.
 glm::vec2 CanvasPoint(Engine& engine, Canvas* root, glm::vec2 screen) {
-    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return Canvas::ScreenToCanvas(screen, engine.GetPlatform());
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay)
+        return Canvas::ScreenToCanvas(screen, engine.GetPlatform());
     return screen;
 }
 
@@ -134,7 +135,8 @@ std::optional<UiRaycast::Hit> UiRaycast::Raycast(Engine& engine, glm::vec2 scree
     auto list = DrawList(engine);
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (!it->raycastable) continue;
-        Camera* cam = it->rootCanvas->renderMode == RenderMode::WorldSpace ? it->rootCanvas->EventCamera() : nullptr;
+        Camera* cam =
+            it->rootCanvas->renderMode == RenderMode::WorldSpace ? it->rootCanvas->EventCamera() : nullptr;
         if (it->rootCanvas->renderMode == RenderMode::WorldSpace && !cam) continue;
         glm::vec2 p = CanvasPoint(engine, it->rootCanvas, screen);
         if (Contains(*it, p, cam)) return Hit{it->graphic, it->canvas, cam, p};

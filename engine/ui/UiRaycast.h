@@ -7,10 +7,9 @@
 // handles the event, so a covering graphic blocks what lies under it.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Rect.h"

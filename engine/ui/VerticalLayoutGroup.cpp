@@ -11,7 +11,8 @@ std::vector<RectTransform*> VerticalLayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (auto& c : GetTransform().GetChildren()) {
         GameObject* go = c.Get();
-        if (!go || !go->ActiveSelf() || go->IsDestroyRequested() || LayoutUtility::IgnoresLayout(*go)) continue;
+        if (!go || !go->ActiveSelf() || go->IsDestroyRequested() || LayoutUtility::IgnoresLayout(*go))
+            continue;
         if (auto* rt = go->GetComponent<RectTransform>()) out.push_back(rt);
     }
     return out;
@@ -24,13 +25,16 @@ float VerticalLayoutGroup::ChildWidth(const RectTransform& child, float innerWid
 }
 
 float VerticalLayoutGroup::ChildHeight(const RectTransform& child, float width) const {
-    return childControlHeight ? LayoutUtility::GetPreferredSize(child, RectTransform::Axis::Vertical, width) : child.GetSize().y;
+    return childControlHeight ? LayoutUtility::GetPreferredSize(child, RectTransform::Axis::Vertical, width)
+                              : child.GetSize().y;
 }
 
 float VerticalLayoutGroup::PreferredWidth() const {
     float w = 0;
     for (RectTransform* c : LayoutChildren())
-        w = std::max(w, childControlWidth ? LayoutUtility::GetPreferredSize(*c, RectTransform::Axis::Horizontal) : c->GetSize().x);
+        w = std::max(w, childControlWidth
+                            ? LayoutUtility::GetPreferredSize(*c, RectTransform::Axis::Horizontal)
+                            : c->GetSize().x);
     return padding.left + padding.right + w;
 }
 

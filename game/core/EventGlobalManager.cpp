@@ -4,7 +4,9 @@
 
 namespace game {
 
-void EventGlobalManager::Start() { StartCoroutine(Tick()); }
+void EventGlobalManager::Start() {
+    StartCoroutine(Tick());
+}
 
 engine::Routine EventGlobalManager::Tick() {
     // First tick at once, then one per second of scaled time; nothing fires while time is frozen.

@@ -26,11 +26,11 @@ public:
     engine::Signal<bool> OnExitBlacksmith;  // isArmor
     engine::Signal<> OnChangePet;
     engine::Signal<> OnUpdateHealthInTourament;
-    engine::Signal<bool> OnFightFinish;                         // victory
-    engine::Signal<double, engine::Transform*> OnClaimMoney;    // amount, source
-    engine::Signal<int, engine::Transform*> OnClaimGem;         // amount, source
-    engine::Signal<int, glm::vec3> OnClaimGem3D;                // amount, world position
-    engine::Signal<int> OnUseSkill;                             // skill slot
+    engine::Signal<bool> OnFightFinish;                       // victory
+    engine::Signal<double, engine::Transform*> OnClaimMoney;  // amount, source
+    engine::Signal<int, engine::Transform*> OnClaimGem;       // amount, source
+    engine::Signal<int, glm::vec3> OnClaimGem3D;              // amount, world position
+    engine::Signal<int> OnUseSkill;                           // skill slot
     engine::Signal<> OnEndUseSkill;
     engine::Signal<> OnKillEnemy;
     engine::Signal<> OnCompleteLevel;

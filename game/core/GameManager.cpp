@@ -7,6 +7,7 @@
 #include "game/core/analytics/AnalyticManager.h"
 #include "game/core/analytics/AnalyticParam.h"
 #include "game/core/config/ConfigManager.h"
+#include "game/core/save/Database.h"
 #include "game/core/scene/LoadingManager.h"
 #include "game/core/ui/GUIManager.h"
 #include "game/hub/Chest.h"
@@ -19,14 +20,12 @@
 #include "game/services/PushNotificationManager.h"
 #include "game/services/RemoteConfigManager.h"
 #include "sdk/mediation/MediationSdk.h"
-#include "game/core/save/Database.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kReminderTitle = "Where are you?";
 }
-
 
 GameManager::GameManager() = default;
 
@@ -58,12 +57,14 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    if (auto* evm = EventGlobalManager::Instance()) evm->OnUpdateSetting.Add(this, &GameManager::UpdateGraphicSetting);
+    if (auto* evm = EventGlobalManager::Instance())
+        evm->OnUpdateSetting.Add(this, &GameManager::UpdateGraphicSetting);
 }
 
 void GameManager::OnDisable() {
     // Only while the hub still exists: asking for it here would build a new one during teardown.
-    if (auto* evm = EventGlobalManager::Existing()) evm->OnUpdateSetting.Remove(this, &GameManager::UpdateGraphicSetting);
+    if (auto* evm = EventGlobalManager::Existing())
+        evm->OnUpdateSetting.Remove(this, &GameManager::UpdateGraphicSetting);
 }
 
 void GameManager::Start() {
@@ -81,10 +82,13 @@ void GameManager::LoadGameplay() {
     if (data.user.totalLv > 1) {
         first = SceneIndex::Gameplay;
     } else {
-        AnalyticManager::LogEvent(AnalyticEvent::WaveStart, AnalyticParam::level, std::to_string(data.user.totalLv));
+        AnalyticManager::LogEvent(AnalyticEvent::WaveStart, AnalyticParam::level,
+                                  std::to_string(data.user.totalLv));
         first = static_cast<SceneIndex>(GetCurrentLevel());
     }
-    if (auto* loading = LoadingManager::Instance()) loading->LoadScene(first, [] { PlayScreen::Show(); }, false);
+    if (auto* loading = LoadingManager::Instance())
+        loading->LoadScene(
+            first, [] { PlayScreen::Show(); }, false);
     if (auto* ads = AdManager::Instance()) ads->Init();
 }
 
@@ -200,7 +204,6 @@ bool GameManager::EnableRewardAds() {
     return rc ? rc->shouldShowAds : true;
 }
 
-
 namespace {
 bool CooldownOver(float cooldown, const engine::DateTime& stamp) {
     auto* gm = GameManager::Instance();
@@ -295,7 +298,8 @@ void GameManager::SetupRemindLuckyWheelPushNotification() {
     if (!pn || remain < 0) return;
     pn->CancelNotification(PushNotificationType::LuckyWheel);
     pn->ScheduleNotification(PushNotificationType::LuckyWheel, kReminderTitle,
-                             "You get a free spin at luckywheel. Claim it now!", engine::ClampToInt(static_cast<int64_t>(remain)), -1);
+                             "You get a free spin at luckywheel. Claim it now!",
+                             engine::ClampToInt(static_cast<int64_t>(remain)), -1);
     Database::SaveData(GetEngine(), data);
 }
 

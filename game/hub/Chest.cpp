@@ -17,7 +17,8 @@ int Chest::GetRemainDiamondChestTime() {
     auto* gm = GameManager::Existing();
     auto* cfg = ConfigManager::Instance();
     if (!gm || !cfg) return 0;
-    return RemainingSeconds(cfg->gameCfg.extraFeatureConfig.freeDiamondChess, gm->data.user.lastRewardDiamondChess);
+    return RemainingSeconds(cfg->gameCfg.extraFeatureConfig.freeDiamondChess,
+                            gm->data.user.lastRewardDiamondChess);
 }
 
 }  // namespace game

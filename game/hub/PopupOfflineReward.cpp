@@ -74,14 +74,19 @@ void PopupOfflineReward::Close() {
 }
 
 void PopupOfflineReward::RegisterEvent() {
-    if (auto* b = btnClose.Get()) b->onClick.AddListener<PopupOfflineReward>(this, &PopupOfflineReward::Close);
-    if (auto* b = btnClaim.Get()) b->onClick.AddListener<PopupOfflineReward>(this, &PopupOfflineReward::Claim);
-    if (auto* b = btnClaimAds.Get()) b->onClick.AddListener<PopupOfflineReward>(this, &PopupOfflineReward::ClaimAds);
+    if (auto* b = btnClose.Get())
+        b->onClick.AddListener<PopupOfflineReward>(this, &PopupOfflineReward::Close);
+    if (auto* b = btnClaim.Get())
+        b->onClick.AddListener<PopupOfflineReward>(this, &PopupOfflineReward::Claim);
+    if (auto* b = btnClaimAds.Get())
+        b->onClick.AddListener<PopupOfflineReward>(this, &PopupOfflineReward::ClaimAds);
 }
 
 void PopupOfflineReward::UnregisterEvent() {
-    if (auto* b = btnClose.Get()) b->onClick.RemoveListener<PopupOfflineReward>(this, &PopupOfflineReward::Close);
-    if (auto* b = btnClaim.Get()) b->onClick.RemoveListener<PopupOfflineReward>(this, &PopupOfflineReward::Claim);
+    if (auto* b = btnClose.Get())
+        b->onClick.RemoveListener<PopupOfflineReward>(this, &PopupOfflineReward::Close);
+    if (auto* b = btnClaim.Get())
+        b->onClick.RemoveListener<PopupOfflineReward>(this, &PopupOfflineReward::Claim);
     if (auto* b = btnClaimAds.Get())
         b->onClick.RemoveListener<PopupOfflineReward>(this, &PopupOfflineReward::ClaimAds);
 }

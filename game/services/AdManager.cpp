@@ -1,10 +1,10 @@
-#include "game/core/GameManager.h"
-#include "game/core/save/Database.h"
 #include "game/services/AdManager.h"
 
-#include "game/core/analytics/AnalyticManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/analytics/AnalyticEvent.h"
+#include "game/core/analytics/AnalyticManager.h"
 #include "game/core/analytics/AnalyticParam.h"
+#include "game/core/save/Database.h"
 #include "game/services/MediationManager.h"
 #include "game/services/Seam.h"
 
@@ -12,7 +12,8 @@ namespace game {
 
 void AdManager::Awake() {
     Singleton<AdManager>::Awake();
-    if (network == AdsNetwork::PrimaryMediation) _mediationController = engine::Ref<engine::Component>(mediation.Get());
+    if (network == AdsNetwork::PrimaryMediation)
+        _mediationController = engine::Ref<engine::Component>(mediation.Get());
 }
 
 IMediationController* AdManager::Controller() const {
@@ -36,7 +37,8 @@ void AdManager::RewardEndStep() {
     Database::SaveData();
 }
 
-bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Action onStart, Action onFinish) {
+bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Action onStart,
+                                   Action onFinish) {
     if (!GameManager::EnableAds() || !GameManager::InterCountdownFinished()) return false;
     IMediationController* controller = Controller();
     if (!controller || !controller->IsInterstitialLoaded()) {
@@ -62,7 +64,8 @@ void AdManager::ShowInterstitialNow(const std::string& placement) {
     }
 }
 
-bool AdManager::ShowRewardedAds(const std::string& placement, Action onGetReward, Action onStart, Action onFinish) {
+bool AdManager::ShowRewardedAds(const std::string& placement, Action onGetReward, Action onStart,
+                                Action onFinish) {
     if (!GameManager::EnableRewardAds()) {
         if (onGetReward) onGetReward();
         return false;
@@ -78,7 +81,8 @@ bool AdManager::ShowRewardedAds(const std::string& placement, Action onGetReward
         onGetRewardedAds = std::move(onGetReward);
         controller->OnStartWatchFullscreenAds();
         controller->ShowRewardedAd(placement);
-        if (auto* data = Seam::Data()) data->user.lastShowAds = GetEngine().Clock().Now();  // saved at the end
+        if (auto* data = Seam::Data())
+            data->user.lastShowAds = GetEngine().Clock().Now();  // saved at the end
         return true;
     }
     if (GameManager::NetworkAvailable())

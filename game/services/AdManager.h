@@ -19,8 +19,8 @@ public:
     using Action = std::function<void()>;
 
     AdsNetwork network = AdsNetwork::PrimaryMediation;
-    engine::Ref<MediationManager> mediation;              // scene link
-    engine::Ref<MobileAdsManager> mobileAdsManager;       // scene link
+    engine::Ref<MediationManager> mediation;         // scene link
+    engine::Ref<MobileAdsManager> mobileAdsManager;  // scene link
     Action onStartFullscreenAds;
     Action onFinishFullscreenAds;
     Action onGetRewardedAds;
@@ -29,8 +29,10 @@ public:
     void SetWatchingFullscreenAds(bool watching) { _isWatchingFullscreenAds = watching; }
 
     void Init();
-    bool ShowInterstitialAd(const std::string& placement, bool notif, Action onStart = {}, Action onFinish = {});
-    bool ShowRewardedAds(const std::string& placement, Action onGetReward, Action onStart = {}, Action onFinish = {});
+    bool ShowInterstitialAd(const std::string& placement, bool notif, Action onStart = {},
+                            Action onFinish = {});
+    bool ShowRewardedAds(const std::string& placement, Action onGetReward, Action onStart = {},
+                         Action onFinish = {});
 
     void ShowBanner();
     void HideBanner();

@@ -6,7 +6,9 @@
 
 namespace game::QuorvaneSdk {
 
-AnalyticsRevenueAds::Statics& AnalyticsRevenueAds::Static() { return PerRun<Statics>(); }
+AnalyticsRevenueAds::Statics& AnalyticsRevenueAds::Static() {
+    return PerRun<Statics>();
+}
 
 void AnalyticsRevenueAds::Init() {
     auto* e = engine::Engine::Current();
@@ -20,7 +22,9 @@ void AnalyticsRevenueAds::Init() {
     });
 }
 
-void AnalyticsRevenueAds::SendEvent(const sdk::ImpressionData& impression) { SendEventRealtime(impression); }
+void AnalyticsRevenueAds::SendEvent(const sdk::ImpressionData& impression) {
+    SendEventRealtime(impression);
+}
 
 void AnalyticsRevenueAds::SendEventRealtime(const sdk::ImpressionData& impression) {
     auto* e = engine::Engine::Current();

@@ -4,7 +4,9 @@
 
 namespace game {
 
-AppOpenAdManager::Statics& AppOpenAdManager::Static() { return PerRun<Statics>(); }
+AppOpenAdManager::Statics& AppOpenAdManager::Static() {
+    return PerRun<Statics>();
+}
 
 bool AppOpenAdManager::IsFirstOpenAdPending() {
     const Statics& s = Static();

@@ -4,7 +4,9 @@
 
 namespace game {
 
-GameServices::Statics& GameServices::Static() { return PerRun<Statics>(); }
+GameServices::Statics& GameServices::Static() {
+    return PerRun<Statics>();
+}
 
 bool GameServices::AnalyticsReady() {
     const Statics& s = Static();

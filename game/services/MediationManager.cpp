@@ -1,6 +1,6 @@
-#include "game/core/GameManager.h"
 #include "game/services/MediationManager.h"
 
+#include "game/core/GameManager.h"
 #include "game/core/analytics/AnalyticManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsRevenueAds.h"
@@ -22,7 +22,9 @@ void Run(const std::function<void()>& action) {
 
 }  // namespace
 
-sdk::MediationSdk& MediationManager::Sdk() const { return sdk::MediationSdk::Of(GetEngine()); }
+sdk::MediationSdk& MediationManager::Sdk() const {
+    return sdk::MediationSdk::Of(GetEngine());
+}
 
 void MediationManager::Init() {
     engine::Ref<MediationManager> self(this);
@@ -125,7 +127,9 @@ void MediationManager::OnFinishWatchFullscreenAds() {
     ShowBanner();
 }
 
-bool MediationManager::IsInterstitialLoaded() { return Sdk().IsInterstitialReady(); }
+bool MediationManager::IsInterstitialLoaded() {
+    return Sdk().IsInterstitialReady();
+}
 
 void MediationManager::ShowInterstitial(const std::string& placement) {
     if (Sdk().IsInterstitialReady()) {
@@ -137,7 +141,9 @@ void MediationManager::ShowInterstitial(const std::string& placement) {
     OnFinishWatchFullscreenAds();
 }
 
-bool MediationManager::IsRewardedAdLoaded() { return Sdk().IsRewardedVideoAvailable(); }
+bool MediationManager::IsRewardedAdLoaded() {
+    return Sdk().IsRewardedVideoAvailable();
+}
 
 void MediationManager::ShowRewardedAd(const std::string& placement) {
     if (Sdk().IsRewardedVideoAvailable()) {
@@ -155,11 +161,17 @@ void MediationManager::ShowBanner() {
         BannerRetry();
 }
 
-void MediationManager::HideBanner() { Sdk().HideBanner(); }
+void MediationManager::HideBanner() {
+    Sdk().HideBanner();
+}
 
-void MediationManager::LoadRewardAds() { Sdk().LoadRewardedVideo(); }
+void MediationManager::LoadRewardAds() {
+    Sdk().LoadRewardedVideo();
+}
 
-void MediationManager::LoadInterAds() { Sdk().LoadInterstitial(); }
+void MediationManager::LoadInterAds() {
+    Sdk().LoadInterstitial();
+}
 
 void MediationManager::LoadBanner() {
     if (!GameManager::EnableAds()) return;
@@ -198,6 +210,8 @@ void MediationManager::OnImpression(const sdk::ImpressionData* data) {
     AnalyticManager::SendImpressionRevenue(*data);
 }
 
-void MediationManager::OnApplicationPause(bool paused) { Sdk().OnApplicationPause(paused); }
+void MediationManager::OnApplicationPause(bool paused) {
+    Sdk().OnApplicationPause(paused);
+}
 
 }  // namespace game

@@ -14,7 +14,8 @@ namespace game {
 
 class MediationManager : public Singleton<MediationManager>, public IMediationController {
 public:
-    static constexpr int RetryLoadAdsInterval = 1;  // seconds before a failed interstitial or banner load again
+    static constexpr int RetryLoadAdsInterval =
+        1;  // seconds before a failed interstitial or banner load again
 
     void Init() override;
     void OnStartWatchFullscreenAds() override;

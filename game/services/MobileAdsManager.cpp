@@ -5,7 +5,9 @@
 
 namespace game {
 
-MobileAdsManager::Statics& MobileAdsManager::Static() { return PerRun<Statics>(); }
+MobileAdsManager::Statics& MobileAdsManager::Static() {
+    return PerRun<Statics>();
+}
 
 void MobileAdsManager::Init(std::function<void()> onInitSdk) {
     _onInitSdk = std::move(onInitSdk);

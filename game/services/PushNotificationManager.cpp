@@ -9,7 +9,9 @@
 
 namespace game {
 
-std::string PushNotificationTypeName(PushNotificationType type) { return std::string(EnumName::Of(type)); }
+std::string PushNotificationTypeName(PushNotificationType type) {
+    return std::string(EnumName::Of(type));
+}
 
 sdk::NotificationsSdk& PushNotificationManager::Platform() {
     return engine::Engine::Current()->GetSystem<sdk::NotificationsSandbox>();
@@ -55,13 +57,14 @@ void PushNotificationManager::ScheduleNotification(PushNotificationType type, co
 }
 
 void PushNotificationManager::ScheduleNotification(PushNotificationType type, const std::string& title,
-                                                   const std::string& content, const engine::DateTime& triggerTime,
-                                                   int interval) {
+                                                   const std::string& content,
+                                                   const engine::DateTime& triggerTime, int interval) {
     auto* gm = GameManager::Existing();
     if (!gm || !gm->data.setting.enablePn) return;
     auto c = triggerTime.ToCivil();
     char when[32];
-    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                  c.minute, c.second);
     GetEngine().GetLog().Info("PSN >Set Notification: " + content + " - At " + when);
     sdk::LocalNotification n;
     n.title = title;

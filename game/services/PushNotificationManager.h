@@ -13,7 +13,15 @@ class NotificationsSdk;
 
 namespace game {
 
-enum class PushNotificationType { None = 0, RemindComeback = 1, Total = 2, LongTimeNoDate = 3, LuckyWheel = 4, GemChest = 5, CoinChest = 6 };
+enum class PushNotificationType {
+    None = 0,
+    RemindComeback = 1,
+    Total = 2,
+    LongTimeNoDate = 3,
+    LuckyWheel = 4,
+    GemChest = 5,
+    CoinChest = 6
+};
 
 // The type's name, as the save keys the scheduled ids ("RemindComeback", "LuckyWheel", ...).
 std::string PushNotificationTypeName(PushNotificationType type);

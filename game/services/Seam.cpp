@@ -1,12 +1,11 @@
 #include "game/services/Seam.h"
 
-#include "game/core/ui/GUIManager.h"
-#include "game/core/ui/UILoading.h"
-
 #include "game/core/GameManager.h"
 #include "game/core/framework/GameConst.h"
 #include "game/core/framework/QVDebug.h"
 #include "game/core/save/Database.h"
+#include "game/core/ui/GUIManager.h"
+#include "game/core/ui/UILoading.h"
 #include "game/services/PerRun.h"
 #include "game/services/RemoteConfigManager.h"
 
@@ -19,7 +18,9 @@ struct SeamState {
     std::vector<std::string> toasts;
 };
 
-SeamState& S() { return PerRun<SeamState>(); }
+SeamState& S() {
+    return PerRun<SeamState>();
+}
 
 }  // namespace
 
@@ -47,7 +48,9 @@ void Seam::LoadingProgress(float progress, float speed) {
         if (auto* loading = gui->loadingUi.Get()) loading->Progress(progress, speed);
 }
 
-const Seam::LoadingBar& Seam::Bar() { return S().bar; }
+const Seam::LoadingBar& Seam::Bar() {
+    return S().bar;
+}
 
 void Seam::ShowNotification(const std::string& message, float duration) {
     S().toasts.push_back(message);
@@ -59,6 +62,8 @@ void Seam::ShowNoInternet() {
     QVDebug::Log(std::string("No internet popup: ") + GameConst::NetworkNotAvailble);
 }
 
-const std::vector<std::string>& Seam::Toasts() { return S().toasts; }
+const std::vector<std::string>& Seam::Toasts() {
+    return S().toasts;
+}
 
 }  // namespace game

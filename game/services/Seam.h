@@ -22,7 +22,6 @@ public:
     // The game manager's game setting (the one loaded for the run without one).
     static QVGameSetting& GameSetting();
 
-
     struct LoadingBar {
         float target = 0;
         float speed = 0;

@@ -34,11 +34,15 @@ std::string DeliveredEvent::Line() const {
     return line;
 }
 
-AnalyticsSdk& AnalyticsSdk::Of(engine::Engine& engine) { return engine.GetSystem<AnalyticsSandbox>(); }
+AnalyticsSdk& AnalyticsSdk::Of(engine::Engine& engine) {
+    return engine.GetSystem<AnalyticsSandbox>();
+}
 
 AnalyticsSandbox::AnalyticsSandbox(engine::Engine& engine) : _engine(engine), _queue(engine) {}
 
-double AnalyticsSandbox::Now() const { return _engine.GetTime().time; }
+double AnalyticsSandbox::Now() const {
+    return _engine.GetTime().time;
+}
 
 void AnalyticsSandbox::OnPhase(engine::FramePhase phase) {
     if (phase == engine::FramePhase::Input) _queue.Pump();
@@ -46,7 +50,8 @@ void AnalyticsSandbox::OnPhase(engine::FramePhase phase) {
 
 void AnalyticsSandbox::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     _calls.Record(Now(), "analytics", "CheckAndFixDependencies");
-    const DependencyStatus status = _available ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+    const DependencyStatus status =
+        _available ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
     _queue.Schedule(_answerSeconds, [done = std::move(done), status] {
         if (done) done(status);
     });

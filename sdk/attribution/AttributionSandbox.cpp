@@ -4,7 +4,9 @@
 
 namespace sdk {
 
-AttributionSdk& AttributionSdk::Of(engine::Engine& engine) { return engine.GetSystem<AttributionSandbox>(); }
+AttributionSdk& AttributionSdk::Of(engine::Engine& engine) {
+    return engine.GetSystem<AttributionSandbox>();
+}
 
 void AttributionSandbox::Start(const AttributionConfig& config) {
     _calls.Record(_engine.GetTime().time, "attribution", "Start", "token " + MaskIdentifier(config.appToken));

@@ -20,7 +20,9 @@ void Call(const Fn& handler, Args&&... args) {
 
 }  // namespace
 
-MediationSdk& MediationSdk::Of(engine::Engine& engine) { return engine.GetSystem<MediationSandbox>(); }
+MediationSdk& MediationSdk::Of(engine::Engine& engine) {
+    return engine.GetSystem<MediationSandbox>();
+}
 
 MediationSandbox::MediationSandbox(engine::Engine& engine) : _engine(engine), _queue(engine) {}
 
@@ -44,7 +46,9 @@ void MediationSandbox::StartAdQuality(const std::string& appKey) {
     Record("StartAdQuality", "app key " + MaskIdentifier(appKey));
 }
 
-void MediationSandbox::ShouldTrackNetworkState(bool track) { Record("ShouldTrackNetworkState", track ? "on" : "off"); }
+void MediationSandbox::ShouldTrackNetworkState(bool track) {
+    Record("ShouldTrackNetworkState", track ? "on" : "off");
+}
 
 void MediationSandbox::ValidateIntegration() {
     Record("ValidateIntegration");

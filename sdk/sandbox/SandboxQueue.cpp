@@ -8,7 +8,8 @@ namespace sdk {
 
 void SandboxQueue::Schedule(double delaySeconds, std::function<void()> fn) {
     const auto& t = _engine.GetTime();
-    _items.push_back(Item{t.unscaledTime + std::max(0.0, delaySeconds), t.frameCount, _nextOrder++, std::move(fn)});
+    _items.push_back(
+        Item{t.unscaledTime + std::max(0.0, delaySeconds), t.frameCount, _nextOrder++, std::move(fn)});
 }
 
 void SandboxQueue::Pump() {

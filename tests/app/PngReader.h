@@ -52,7 +52,8 @@ inline Image Decode(const std::vector<uint8_t>& f) {
         uint32_t len = Big32(&f[pos]);
         if (pos + 12 + len > f.size()) return img.error = "chunk runs past the end", img;
         std::string type(f.begin() + pos + 4, f.begin() + pos + 8);
-        if (Crc(&f[pos + 4], len + 4) != Big32(&f[pos + 8 + len])) return img.error = "bad CRC in " + type, img;
+        if (Crc(&f[pos + 4], len + 4) != Big32(&f[pos + 8 + len]))
+            return img.error = "bad CRC in " + type, img;
         const uint8_t* body = &f[pos + 8];
         if (type == "IHDR") {
             img.width = static_cast<int>(Big32(body));
@@ -83,7 +84,8 @@ inline Image Decode(const std::vector<uint8_t>& f) {
     }
     if (p + 4 > z.size() || Big32(&z[p]) != Adler(raw)) return img.error = "bad Adler-32", img;
     size_t row = static_cast<size_t>(img.width) * 4;
-    if (raw.size() != (row + 1) * static_cast<size_t>(img.height)) return img.error = "wrong amount of pixel data", img;
+    if (raw.size() != (row + 1) * static_cast<size_t>(img.height))
+        return img.error = "wrong amount of pixel data", img;
     for (int y = 0; y < img.height; ++y) {
         if (raw[y * (row + 1)] != 0) return img.error = "unexpected row filter", img;
         img.rgba.insert(img.rgba.end(), raw.begin() + y * (row + 1) + 1, raw.begin() + (y + 1) * (row + 1));

@@ -5,7 +5,9 @@
 
 namespace {
 
-engine::PointerEvent At(engine::PointerEventType type, glm::vec2 p) { return engine::PointerEvent{type, 0, p, {}, p}; }
+engine::PointerEvent At(engine::PointerEventType type, glm::vec2 p) {
+    return engine::PointerEvent{type, 0, p, {}, p};
+}
 
 }  // namespace
 

@@ -1,19 +1,19 @@
 // The real window under a virtual X display: a scene is drawn, screenshotted and looked at.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/app/PngReader.h"
@@ -45,12 +45,13 @@ std::string Slurp(const fs::path& p) {
 }
 
 // Runs binary with args on a fresh virtual display, its output captured to files in dir.
-ChildRun RunOnVirtualDisplay(const std::string& binary, const std::vector<std::string>& args, const fs::path& dir) {
+ChildRun RunOnVirtualDisplay(const std::string& binary, const std::vector<std::string>& args,
+                             const fs::path& dir) {
     // The X authority file lives in the test's own folder: left to itself, xvfb-run makes a
     // temporary folder whose removal can fail under load, and then reports failure (status 5)
     // whatever the program returned.
-    std::vector<std::string> argv = {"xvfb-run", "-a", "-f", (dir / "Xauthority").string(),
-                                     "-s", "-screen 0 1280x1024x24", binary};
+    std::vector<std::string> argv = {
+        "xvfb-run", "-a", "-f", (dir / "Xauthority").string(), "-s", "-screen 0 1280x1024x24", binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv) cargv.push_back(a.data());
@@ -110,7 +111,9 @@ std::map<std::string, std::pair<int, int>> Landmarks(const std::string& out) {
     return marks;
 }
 
-float Luma(const uint8_t* p) { return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]; }
+float Luma(const uint8_t* p) {
+    return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+}
 
 struct Region {
     float meanLuma = 0, minLuma = 255, maxLuma = 0;
@@ -146,10 +149,10 @@ Region Look(const testpng::Image& img, std::pair<int, int> mark, int r) {
 class WindowSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: no virtual display to open a window on";
-        dir = fs::temp_directory_path() /
-              ("rehearsal-window-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (!OnPath("xvfb-run"))
+            GTEST_SKIP() << "xvfb-run is not installed: no virtual display to open a window on";
+        dir = fs::temp_directory_path() / ("rehearsal-window-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override {
@@ -161,7 +164,8 @@ protected:
 #ifdef REHEARSAL_WINDOW_PROBE
 TEST_F(WindowSmokeTest, TheProbeSceneShowsItsShapesShadowsAndText) {
     fs::path shot = dir / "shot.png";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE, {"--screenshot", shot.string(), "--frames", "20"}, dir);
+    ChildRun run =
+        RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE, {"--screenshot", shot.string(), "--frames", "20"}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto marks = Landmarks(run.out);
     ASSERT_EQ(marks.size(), 9u) << run.out;
@@ -209,8 +213,9 @@ TEST_F(WindowSmokeTest, TheProbeSceneShowsItsShapesShadowsAndText) {
 
 TEST_F(WindowSmokeTest, ALowerResolutionIsScaledUpToFillTheWindow) {
     fs::path shot = dir / "low.png";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                                  {"--screenshot", shot.string(), "--frames", "5", "--resolution", "180x320"}, dir);
+    ChildRun run =
+        RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                            {"--screenshot", shot.string(), "--frames", "5", "--resolution", "180x320"}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto marks = Landmarks(run.out);
     testpng::Image img = testpng::Load(shot);
@@ -224,7 +229,8 @@ TEST_F(WindowSmokeTest, ALowerResolutionIsScaledUpToFillTheWindow) {
 
 TEST_F(WindowSmokeTest, ATapAndAKeyReachTheGameWhereTheyHappened) {
     // A tap at a screen pixel, given with the origin at the bottom-left as the game counts.
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE, {"--frames", "8", "--tap", "120", "700", "--key", "W"}, dir);
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                                       {"--frames", "8", "--tap", "120", "700", "--key", "W"}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("input click 120 700\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("input stick 0.00 1.00\n"), std::string::npos) << run.out;
@@ -232,8 +238,8 @@ TEST_F(WindowSmokeTest, ATapAndAKeyReachTheGameWhereTheyHappened) {
 
 TEST_F(WindowSmokeTest, TheGameQuittingEndsTheRunAndItsPreferencesAreSaved) {
     fs::path data = dir / "data";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE, {"--frames", "50", "--quit-at", "5", "--data-dir", data.string()},
-                                       dir);
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_WINDOW_PROBE, {"--frames", "50", "--quit-at", "5", "--data-dir", data.string()}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The count of the frame the game quit on, not of the frame limit.
     std::string prefs = Slurp(data / "prefs.json");
@@ -241,8 +247,8 @@ TEST_F(WindowSmokeTest, TheGameQuittingEndsTheRunAndItsPreferencesAreSaved) {
 }
 
 TEST_F(WindowSmokeTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                                  {"--screenshot", (dir / "missing" / "x.png").string(), "--frames", "1"}, dir);
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_WINDOW_PROBE, {"--screenshot", (dir / "missing" / "x.png").string(), "--frames", "1"}, dir);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("screenshot"), std::string::npos) << run.err;
 }
@@ -258,10 +264,11 @@ TEST_F(WindowSmokeTest, TheGameDrawsItsLogoThenTheLoadingOverlayThenItsFirstScen
     std::map<std::string, testpng::Image> images;
     for (auto& s : shots) {
         fs::path shot = dir / (std::string(s.what) + ".png");
-        ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
-                                           {"--data-dir", (dir / ("data-" + std::to_string(s.frames))).string(),
-                                            "--screenshot", shot.string(), "--frames", std::to_string(s.frames)},
-                                           dir);
+        ChildRun run =
+            RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                {"--data-dir", (dir / ("data-" + std::to_string(s.frames))).string(),
+                                 "--screenshot", shot.string(), "--frames", std::to_string(s.frames)},
+                                dir);
         ASSERT_EQ(run.exitCode, 0) << s.what << "\n" << run.err;
         testpng::Image img = testpng::Load(shot);
         ASSERT_EQ(img.error, "") << s.what;

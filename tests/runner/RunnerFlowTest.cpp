@@ -20,10 +20,11 @@ TEST(RunnerFlow, ALaterLaunchGoesToTheHubAndBackgroundingSavesTheLogoutTime) {
     auto dir = FreshDir("hub");
     auto fixture = dir / "save.json";
     std::ofstream(fixture) << R"({"user":{"totalLv":5,"level":2,"wave":2}})";
-    RunResult r = RunHeadless(dir / "data",
-                              "until scene Gameplay 30\nprint scene\nclock set 2026-12-30T08:00:00\nbackground\n"
-                              "print save\n",
-                              {"--save", fixture.string(), "--now", "2026-12-29T10:00:00"});
+    RunResult r =
+        RunHeadless(dir / "data",
+                    "until scene Gameplay 30\nprint scene\nclock set 2026-12-30T08:00:00\nbackground\n"
+                    "print save\n",
+                    {"--save", fixture.string(), "--now", "2026-12-29T10:00:00"});
     ASSERT_EQ(r.status, 0) << r.err;
     auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -36,17 +37,19 @@ TEST(RunnerFlow, PrintDataShowsTheFreshStatsAndTheLogShowsRemindersOnceNotificat
     auto dir = FreshDir("stats");
     RunResult fresh = RunHeadless(dir / "a", "print data\nprint log\n");
     ASSERT_EQ(fresh.status, 0) << fresh.err;
-    EXPECT_NE(fresh.out.find("\"playerData\":{\"damage\":3.0,\"health\":46.0,\"income\":4.0,\"healPerSecond\":1.0,"
-                             "\"criticalChance\":1.0,"),
-              std::string::npos);
+    EXPECT_NE(
+        fresh.out.find("\"playerData\":{\"damage\":3.0,\"health\":46.0,\"income\":4.0,\"healPerSecond\":1.0,"
+                       "\"criticalChance\":1.0,"),
+        std::string::npos);
     EXPECT_EQ(fresh.out.find("PSN >Set Notification"), std::string::npos);  // not enabled on a first launch
 
     auto fixture = dir / "save.json";
     std::ofstream(fixture) << R"({"setting":{"requestedPn":true,"enablePn":true}})";
     RunResult enabled = RunHeadless(dir / "b", "print log\nprint save\n", {"--save", fixture.string()});
     ASSERT_EQ(enabled.status, 0) << enabled.err;
-    EXPECT_NE(enabled.out.find("PSN >Set Notification: You have received a surprise gift. Claim it now! - At "),
-              std::string::npos)
+    EXPECT_NE(
+        enabled.out.find("PSN >Set Notification: You have received a surprise gift. Claim it now! - At "),
+        std::string::npos)
         << enabled.out;
     EXPECT_NE(enabled.out.find("\"androidPnIndexes\":{\"RemindComeback\":1}"), std::string::npos);
     std::filesystem::remove_all(dir);

@@ -30,7 +30,8 @@ struct RunResult {
 
 inline std::filesystem::path FreshDir(const std::string& tag) {
     static std::mt19937_64 gen(std::random_device{}());
-    auto dir = std::filesystem::temp_directory_path() / ("rehearsal-test-" + tag + "-" + std::to_string(gen()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("rehearsal-test-" + tag + "-" + std::to_string(gen()));
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -11,14 +11,18 @@ TEST(RunnerSave, FirstRunPrintsTheFreshSaveAndASecondRunReadsItBackUnchanged) {
     auto lines = first.Lines();
     ASSERT_EQ(lines.size(), 1u);
     const std::string& save = lines[0];
-    EXPECT_EQ(save.rfind("{\"setting\":{\"androidPnIndexes\":{},\"enablePn\":false,\"requestedPn\":false,\"haptic\":true,"
-                         "\"soundVolume\":1.0,\"musicVolume\":1.0,\"highPerformance\":1,\"iOsTrackingRequested\":false},"
-                         "\"user\":{\"lastTimeLogOut\":\"",
-                         0),
-              0u);
-    for (const char* field : {"\"totalLv\":1,", "\"rank\":56850,", "\"name\":\"Player\",", "\"gemInChest\":5,"})
+    EXPECT_EQ(
+        save.rfind(
+            "{\"setting\":{\"androidPnIndexes\":{},\"enablePn\":false,\"requestedPn\":false,\"haptic\":true,"
+            "\"soundVolume\":1.0,\"musicVolume\":1.0,\"highPerformance\":1,\"iOsTrackingRequested\":false},"
+            "\"user\":{\"lastTimeLogOut\":\"",
+            0),
+        0u);
+    for (const char* field :
+         {"\"totalLv\":1,", "\"rank\":56850,", "\"name\":\"Player\",", "\"gemInChest\":5,"})
         EXPECT_NE(save.find(field), std::string::npos) << field;
-    EXPECT_NE(save.find("\"KeyCount\":0},\"equipment\""), std::string::npos);  // KeyCount closes the user record
+    EXPECT_NE(save.find("\"KeyCount\":0},\"equipment\""),
+              std::string::npos);  // KeyCount closes the user record
 
     RunResult second = RunHeadless(dir, "frames 30\nprint save\nprint data\n");
     ASSERT_EQ(second.status, 0) << second.err;

@@ -8,11 +8,12 @@ TEST(RunnerUi, TapsAPanelsCloseButtonAndThePanelListFollows) {
     auto dir = FreshDir("ui");
     auto fixture = dir / "save.json";
     std::ofstream(fixture) << R"({"user":{"totalLv":4},"playerData":{"income":7.0}})";
-    RunResult r = RunHeadless(dir / "data",
-                              "until scene Gameplay 30\nwait 2\nbackground\nclock +6000\nforeground\n"
-                              "until panel PopupOfflineReward 5\nprint panels\nprint text RewardTxt\nprint ui\n"
-                              "tap PopupOfflineReward(Clone)/Window/BtnClose\nprint panels\ntap BtnClose\n",
-                              {"--save", fixture.string(), "--now", "2026-12-29T10:00:00"});
+    RunResult r =
+        RunHeadless(dir / "data",
+                    "until scene Gameplay 30\nwait 2\nbackground\nclock +6000\nforeground\n"
+                    "until panel PopupOfflineReward 5\nprint panels\nprint text RewardTxt\nprint ui\n"
+                    "tap PopupOfflineReward(Clone)/Window/BtnClose\nprint panels\ntap BtnClose\n",
+                    {"--save", fixture.string(), "--now", "2026-12-29T10:00:00"});
     EXPECT_EQ(r.status, 3) << r.err;  // the last tap: the button is gone with its popup
     EXPECT_NE(r.err.find("line 12"), std::string::npos) << r.err;
     auto lines = r.Lines();

@@ -46,7 +46,8 @@ public:
     float height = 0.6f;
     void Update() override {
         _angle += speed * GetEngine().GetTime().deltaTime;
-        GetTransform().localPosition = glm::vec3(std::cos(_angle) * radius, height, std::sin(_angle) * radius - 1.0f);
+        GetTransform().localPosition =
+            glm::vec3(std::cos(_angle) * radius, height, std::sin(_angle) * radius - 1.0f);
     }
 
 private:
@@ -81,7 +82,8 @@ public:
             ev.button.button = SDL_BUTTON_LEFT;
             ev.button.state = frame == 2 ? SDL_PRESSED : SDL_RELEASED;
             ev.button.x = static_cast<int>(std::lround(tapAt.x / pixelScale));
-            ev.button.y = static_cast<int>(std::lround((static_cast<float>(e.GetPlatform().screenHeight) - tapAt.y) / pixelScale));
+            ev.button.y = static_cast<int>(
+                std::lround((static_cast<float>(e.GetPlatform().screenHeight) - tapAt.y) / pixelScale));
             SDL_PushEvent(&ev);
         }
         if (key && frame == 2) {
@@ -106,10 +108,11 @@ public:
         app::TextStyle style;
         style.pixelSize = 30;
         style.horizontal = app::TextAlign::Centre;
-        painter.Text("Rehearsal window probe", app::Rect{0, static_cast<float>(height) - h, static_cast<float>(width), h},
-                     style);
-        painter.FillRadial(app::Rect{static_cast<float>(width) - 88, static_cast<float>(height) - h - 88, 72, 72},
-                           glm::vec4(1, 0.8f, 0.1f, 1), 0.7f);
+        painter.Text("Rehearsal window probe",
+                     app::Rect{0, static_cast<float>(height) - h, static_cast<float>(width), h}, style);
+        painter.FillRadial(
+            app::Rect{static_cast<float>(width) - 88, static_cast<float>(height) - h - 88, 72, 72},
+            glm::vec4(1, 0.8f, 0.1f, 1), 0.7f);
     }
 };
 
@@ -120,8 +123,10 @@ bool ParseInt(const char* s, int& out) {
 
 void Print(engine::Engine& engine, const engine::Camera& cam, const char* name, glm::vec3 world) {
     auto& p = engine.GetPlatform();
-    glm::vec3 s = cam.WorldToScreenPoint(world, static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
-    std::printf("probe %s %d %d\n", name, static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
+    glm::vec3 s =
+        cam.WorldToScreenPoint(world, static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
+    std::printf("probe %s %d %d\n", name, static_cast<int>(std::lround(s.x)),
+                static_cast<int>(std::lround(s.y)));
 }
 
 engine::MeshRenderer* Shape(engine::Engine& engine, const char* name, PrimitiveShape shape, glm::vec4 color,
@@ -145,15 +150,17 @@ void BuildScene(engine::Engine& engine, int extraShapes) {
     lightObj->GetTransform().LookAt(sun);
     lightObj->AddComponent<engine::Light>();
 
-    Shape(engine, "Ground", PrimitiveShape::Plane, glm::vec4(0.72f, 0.72f, 0.70f, 1), glm::vec3(0), glm::vec3(2, 1, 2));
+    Shape(engine, "Ground", PrimitiveShape::Plane, glm::vec4(0.72f, 0.72f, 0.70f, 1), glm::vec3(0),
+          glm::vec3(2, 1, 2));
     Shape(engine, "ProbeBox", PrimitiveShape::Box, glm::vec4(0.85f, 0.15f, 0.12f, 1), glm::vec3(0, 0.75f, 0),
           glm::vec3(1.5f));
     glm::vec3 pillarBase(-3.0f, 0, 2.5f);
-    Shape(engine, "Pillar", PrimitiveShape::Cylinder, glm::vec4(0.3f, 0.5f, 0.9f, 1), pillarBase + glm::vec3(0, 1.5f, 0),
-          glm::vec3(0.5f, 1.5f, 0.5f));
-    Shape(engine, "Ball", PrimitiveShape::Sphere, glm::vec4(0.2f, 0.75f, 0.3f, 1), glm::vec3(2.6f, 0.6f, 1.8f),
-          glm::vec3(1.2f));
-    Shape(engine, "Pill", PrimitiveShape::Capsule, glm::vec4(0.9f, 0.7f, 0.2f, 1), glm::vec3(-2.2f, 1.0f, -2.0f));
+    Shape(engine, "Pillar", PrimitiveShape::Cylinder, glm::vec4(0.3f, 0.5f, 0.9f, 1),
+          pillarBase + glm::vec3(0, 1.5f, 0), glm::vec3(0.5f, 1.5f, 0.5f));
+    Shape(engine, "Ball", PrimitiveShape::Sphere, glm::vec4(0.2f, 0.75f, 0.3f, 1),
+          glm::vec3(2.6f, 0.6f, 1.8f), glm::vec3(1.2f));
+    Shape(engine, "Pill", PrimitiveShape::Capsule, glm::vec4(0.9f, 0.7f, 0.2f, 1),
+          glm::vec3(-2.2f, 1.0f, -2.0f));
     Shape(engine, "Cone", PrimitiveShape::Cone, glm::vec4(0.7f, 0.3f, 0.8f, 1), glm::vec3(2.2f, 0.5f, -2.2f));
     auto* ring = Shape(engine, "Ring", PrimitiveShape::Ring, glm::vec4(1, 1, 1, 1), glm::vec3(0, 0.02f, 0),
                        glm::vec3(5.0f));
@@ -164,8 +171,8 @@ void BuildScene(engine::Engine& engine, int extraShapes) {
     for (int i = 0; i < extraShapes; ++i) {
         float a = static_cast<float>(i) * 2.39996f, r = 4.0f + 0.03f * static_cast<float>(i);
         Shape(engine, "Extra", static_cast<PrimitiveShape>(i % 7 == 4 ? 0 : i % 7),
-              glm::vec4(0.4f + 0.5f * std::sin(a), 0.5f, 0.6f, 1), glm::vec3(std::cos(a) * r, 0.4f, std::sin(a) * r),
-              glm::vec3(0.4f));
+              glm::vec4(0.4f + 0.5f * std::sin(a), 0.5f, 0.6f, 1),
+              glm::vec3(std::cos(a) * r, 0.4f, std::sin(a) * r), glm::vec3(0.4f));
     }
 
     engine::GameObject* runner = engine.CreateGameObject("Runner");
@@ -190,29 +197,35 @@ void BuildScene(engine::Engine& engine, int extraShapes) {
     // A canvas along the bottom: a panel with a label, a radial fill and a slider.
     using engine::UiFactory;
     engine::Canvas* canvas = UiFactory::CreateCanvas(engine, "Canvas");
-    engine::Image* panel = UiFactory::CreateImage(engine, "Panel", &canvas->GetGameObject(), {1000, 320}, {0, -760});
+    engine::Image* panel =
+        UiFactory::CreateImage(engine, "Panel", &canvas->GetGameObject(), {1000, 320}, {0, -760});
     panel->color = glm::vec4(0.1f, 0.12f, 0.2f, 1);
-    engine::Label* label = UiFactory::CreateLabel(engine, "Coins", &panel->GetGameObject(),
-                                                  "Coins <b>1250</b> <color=#FFD700>gold</color>", {600, 90}, {120, 80});
+    engine::Label* label =
+        UiFactory::CreateLabel(engine, "Coins", &panel->GetGameObject(),
+                               "Coins <b>1250</b> <color=#FFD700>gold</color>", {600, 90}, {120, 80});
     label->fontSize = 64;
     label->alignment = engine::TextAnchor::MiddleCenter;
-    engine::Image* timer = UiFactory::CreateImage(engine, "Timer", &panel->GetGameObject(), {180, 180}, {-370, 0});
+    engine::Image* timer =
+        UiFactory::CreateImage(engine, "Timer", &panel->GetGameObject(), {180, 180}, {-370, 0});
     timer->type = engine::Image::Type::Filled;
     timer->fillMethod = engine::Image::FillMethod::Radial360;
     timer->fillAmount = 0.65f;
     timer->color = glm::vec4(0.2f, 0.9f, 0.4f, 1);
-    engine::Slider* slider = UiFactory::CreateSlider(engine, "Volume", &panel->GetGameObject(), {500, 40}, {120, -80});
+    engine::Slider* slider =
+        UiFactory::CreateSlider(engine, "Volume", &panel->GetGameObject(), {500, 40}, {120, -80});
     slider->SetValue(0.7f);
     panel->GetGameObject().AddComponent<engine::CanvasGroup>()->alpha = 0.95f;
 
     // A clipping viewport in the sky holding a strip three times its width.
-    engine::GameObject* viewport = UiFactory::CreateObject(engine, "Viewport", &canvas->GetGameObject(), {300, 80}, {0, 640});
+    engine::GameObject* viewport =
+        UiFactory::CreateObject(engine, "Viewport", &canvas->GetGameObject(), {300, 80}, {0, 640});
     viewport->AddComponent<engine::RectMask2D>();
     UiFactory::CreateImage(engine, "Strip", viewport, {900, 60}, {0, 0})->color = glm::vec4(1, 0, 1, 1);
 
     auto printUi = [&](const char* name, glm::vec2 canvasPoint) {
         glm::vec2 s = engine::Canvas::CanvasToScreen(canvasPoint, engine.GetPlatform());
-        std::printf("probe %s %d %d\n", name, static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
+        std::printf("probe %s %d %d\n", name, static_cast<int>(std::lround(s.x)),
+                    static_cast<int>(std::lround(s.y)));
     };
     // Canvas pixels: the panel's centre sits at (540, 200).
     printUi("uilabel", {540 + 120, 200 + 80});
@@ -228,7 +241,8 @@ void BuildScene(engine::Engine& engine, int extraShapes) {
     glm::vec3 onGround = mid + sun * (mid.y / -sun.y);
     Print(engine, *cam, "shadow", onGround);
     Print(engine, *cam, "lit", onGround + glm::vec3(0, 0, 1.2f));
-    std::printf("probe title %d %d\n", engine.GetPlatform().screenWidth / 2, engine.GetPlatform().screenHeight - 32);
+    std::printf("probe title %d %d\n", engine.GetPlatform().screenWidth / 2,
+                engine.GetPlatform().screenHeight - 32);
     std::fflush(stdout);
 }
 
@@ -253,7 +267,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--resolution" && hasValue && std::sscanf(argv[i + 1], "%dx%d", &resW, &resH) == 2) {
             ++i;
-        } else if (a == "--tap" && i + 2 < argc && ParseInt(argv[i + 1], tapAt.x) && ParseInt(argv[i + 2], tapAt.y)) {
+        } else if (a == "--tap" && i + 2 < argc && ParseInt(argv[i + 1], tapAt.x) &&
+                   ParseInt(argv[i + 2], tapAt.y)) {
             tap = true;
             i += 2;
         } else if (a == "--key" && hasValue && std::string(argv[i + 1]) == "W") {
@@ -264,8 +279,9 @@ int main(int argc, char** argv) {
         } else if (a == "--data-dir" && hasValue) {
             options.engine.dataDir = argv[++i];
         } else {
-            std::cerr << "usage: rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] "
-                         "[--resolution WxH] [--fps N] [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N]\n";
+            std::cerr
+                << "usage: rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] "
+                   "[--resolution WxH] [--fps N] [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N]\n";
             return 2;
         }
     }

@@ -18,14 +18,17 @@ std::string AnalyticManager::GetCorrectEventName(const std::string& name) {
     return Seam::GameSetting().analyticsEventPrefix + "_" + name;
 }
 
-void AnalyticManager::LogEvent(const std::string& eventName) { LogEvent(eventName, std::vector<sdk::AnalyticsParameter>{}); }
+void AnalyticManager::LogEvent(const std::string& eventName) {
+    LogEvent(eventName, std::vector<sdk::AnalyticsParameter>{});
+}
 
 void AnalyticManager::LogEvent(const std::string& eventName, const std::string& paramName,
                                const std::string& paramValue) {
     LogEvent(eventName, std::vector<sdk::AnalyticsParameter>{{paramName, paramValue}});
 }
 
-void AnalyticManager::LogEvent(const std::string& eventName, const std::vector<sdk::AnalyticsParameter>& parameters) {
+void AnalyticManager::LogEvent(const std::string& eventName,
+                               const std::vector<sdk::AnalyticsParameter>& parameters) {
     if (auto* analytics = ReadyAnalytics()) analytics->LogEvent(GetCorrectEventName(eventName), parameters);
 }
 
@@ -36,8 +39,12 @@ void AnalyticManager::SetUserProperties(const std::string& name, const std::stri
 void AnalyticManager::SendImpressionRevenue(const sdk::ImpressionData& impression) {
     auto* e = engine::Engine::Current();
     if (!e) return;
-    sdk::AdRevenue record{sdk::AttributionSdk::SourceMediation, impression.revenue.value_or(0), "USD",
-                          impression.adNetwork, impression.adUnit, impression.placement};
+    sdk::AdRevenue record{sdk::AttributionSdk::SourceMediation,
+                          impression.revenue.value_or(0),
+                          "USD",
+                          impression.adNetwork,
+                          impression.adUnit,
+                          impression.placement};
     sdk::AttributionSdk::Of(*e).TrackAdRevenue(record);
 }
 

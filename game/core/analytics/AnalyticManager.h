@@ -18,8 +18,10 @@ public:
     static std::string GetCorrectEventName(const std::string& name);
 
     static void LogEvent(const std::string& eventName);
-    static void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue);
-    static void LogEvent(const std::string& eventName, const std::vector<sdk::AnalyticsParameter>& parameters);
+    static void LogEvent(const std::string& eventName, const std::string& paramName,
+                         const std::string& paramValue);
+    static void LogEvent(const std::string& eventName,
+                         const std::vector<sdk::AnalyticsParameter>& parameters);
     static void SetUserProperties(const std::string& name, const std::string& value);
 
     static void SendImpressionRevenue(const sdk::ImpressionData& impression);

@@ -20,13 +20,19 @@ struct AssistantStatics {
     std::vector<TypeSound> mixBuffer;
 };
 
-AssistantStatics& Statics() { return PerRun<AssistantStatics>(); }
+AssistantStatics& Statics() {
+    return PerRun<AssistantStatics>();
+}
 
 }  // namespace
 
-AudioAssistant* AudioAssistant::Instance() { return Statics().instance.Get(); }
+AudioAssistant* AudioAssistant::Instance() {
+    return Statics().instance.Get();
+}
 
-std::vector<TypeSound>& AudioAssistant::MixBuffer() { return Statics().mixBuffer; }
+std::vector<TypeSound>& AudioAssistant::MixBuffer() {
+    return Statics().mixBuffer;
+}
 
 int AudioAssistant::FadeFrames(float delay) {
     if (!(delay > 0)) return 0;
@@ -44,11 +50,13 @@ void AudioAssistant::OnEnable() {
     }
     if (auto* cfg = ConfigManager::Instance()) _soundCfg = &cfg->audioCfg;
     if (!GetEngine().Routines().IsRunning(_mixWindow)) _mixWindow = StartCoroutine(MixWindow());
-    if (auto* evm = EventGlobalManager::Instance()) evm->OnUpdateSetting.Add(this, &AudioAssistant::UpdateSoundSetting);
+    if (auto* evm = EventGlobalManager::Instance())
+        evm->OnUpdateSetting.Add(this, &AudioAssistant::UpdateSoundSetting);
 }
 
 void AudioAssistant::OnDestroy() {
-    if (auto* evm = EventGlobalManager::Existing()) evm->OnUpdateSetting.Remove(this, &AudioAssistant::UpdateSoundSetting);
+    if (auto* evm = EventGlobalManager::Existing())
+        evm->OnUpdateSetting.Remove(this, &AudioAssistant::UpdateSoundSetting);
 }
 
 engine::AudioClipPtr AudioAssistant::ClipNamed(const std::string& name) const {
@@ -102,9 +110,12 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
             for (auto& bgm : _soundCfg->listBgm)
                 if (bgm.name == trackName) matches.push_back(bgm.track);
         if (!matches.empty()) {
-            const auto& pick = matches[static_cast<size_t>(GetEngine().Rng().Range(0, static_cast<int>(matches.size())))];
+            const auto& pick =
+                matches[static_cast<size_t>(GetEngine().Rng().Range(0, static_cast<int>(matches.size())))];
             clip = ClipNamed(pick);
-            if (!clip) QVDebug::LogWarning("No sound patch for the clip \"" + pick + "\" of track \"" + trackName + "\"");
+            if (!clip)
+                QVDebug::LogWarning("No sound patch for the clip \"" + pick + "\" of track \"" + trackName +
+                                    "\"");
         } else {
             // Every name the game passes is in the list; a missing one keeps the music as it is.
             QVDebug::LogWarning("No music track named \"" + trackName + "\"");

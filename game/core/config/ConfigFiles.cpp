@@ -234,10 +234,12 @@ ConfigRecords ConfigFiles::Read(const std::filesystem::path& dir) {
     file(Game, [&](const ConfigNode& n) {
         auto game = n.Object("gameCfg");
         extra = ReadExtra(game.Object("extraFeatureConfig"), dir);
-        r.gameCfg.maxOfflineRemindMinute = game.Int("maxOfflineRemindMinute", r.gameCfg.maxOfflineRemindMinute);
+        r.gameCfg.maxOfflineRemindMinute =
+            game.Int("maxOfflineRemindMinute", r.gameCfg.maxOfflineRemindMinute);
         game.Finish();
     });
-    file(Tiers, [&](const ConfigNode& n) { extra.tierConfigs = n.List<TierConfig>("tierConfigs", ReadTierConfig); });
+    file(Tiers,
+         [&](const ConfigNode& n) { extra.tierConfigs = n.List<TierConfig>("tierConfigs", ReadTierConfig); });
     file(Achievements, [&](const ConfigNode& n) {
         extra.achievmentConfig = n.List<AchievmentConfig>("achievmentConfig", ReadAchievement);
     });
@@ -253,7 +255,8 @@ ConfigRecords ConfigFiles::Read(const std::filesystem::path& dir) {
         r.fightNPCConfig = n.List<SlapNPCConfig>("fightNPCConfig", ReadOpponent);
     });
     file(Params, [&](const ConfigNode& n) { r.pramConfig = ReadParams(n.Object("pramConfig")); });
-    file(Templates, [&](const ConfigNode& n) { r.templatesConfig = ReadTemplates(n.Object("templatesConfig")); });
+    file(Templates,
+         [&](const ConfigNode& n) { r.templatesConfig = ReadTemplates(n.Object("templatesConfig")); });
     file(Currency, [&](const ConfigNode& n) { r.currency = n.StringList("currency"); });
     return r;
 }

@@ -8,7 +8,8 @@ namespace game {
 namespace {
 bool IsWholeInt(const nlohmann::json& v) {
     if (!v.is_number_integer()) return false;
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
     auto n = v.get<int64_t>();
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
@@ -17,13 +18,17 @@ bool IsWholeInt(const nlohmann::json& v) {
 ConfigNode::ConfigNode(const nlohmann::json& value, std::string file, std::string path)
     : _value(value), _file(std::move(file)), _path(std::move(path)) {}
 
-std::string ConfigNode::FieldPath(const std::string& key) const { return _path.empty() ? key : _path + "." + key; }
+std::string ConfigNode::FieldPath(const std::string& key) const {
+    return _path.empty() ? key : _path + "." + key;
+}
 
 void ConfigNode::Fail(const std::string& key, const std::string& problem) const {
     throw ConfigError(_file + ": " + FieldPath(key) + ": " + problem);
 }
 
-bool ConfigNode::Has(const char* key) const { return _value.contains(key); }
+bool ConfigNode::Has(const char* key) const {
+    return _value.contains(key);
+}
 
 const nlohmann::json& ConfigNode::Member(const char* key) const {
     _read.insert(key);
@@ -89,7 +94,8 @@ std::vector<int> ConfigNode::IntList(const char* key) const {
     std::vector<int> out;
     for (size_t i = 0; i < array.size(); ++i) {
         if (!IsWholeInt(array[i]))
-            Fail(std::string(key) + "[" + std::to_string(i) + "]", "must be a whole number within the 32-bit range");
+            Fail(std::string(key) + "[" + std::to_string(i) + "]",
+                 "must be a whole number within the 32-bit range");
         out.push_back(array[i].get<int>());
     }
     return out;
@@ -105,7 +111,9 @@ std::vector<std::string> ConfigNode::StringList(const char* key) const {
     return out;
 }
 
-engine::Template ConfigNode::Template(const char* key) const { return engine::Template{String(key), {}}; }
+engine::Template ConfigNode::Template(const char* key) const {
+    return engine::Template{String(key), {}};
+}
 
 engine::Template ConfigNode::Template(const char* key, const std::string& fallback) const {
     return engine::Template{String(key, fallback), {}};

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "game/core/config/ConfigError.h"
 #include "game/core/config/EnumNames.h"
-#include "engine/core/Engine.h"
 
 namespace game {
 
@@ -64,7 +64,8 @@ private:
         auto value = ParseEnum<E>(text);
         if (!value) {
             std::string names;
-            for (const auto& entry : EnumNames<E>::entries) names += (names.empty() ? "" : ", ") + std::string(entry.second);
+            for (const auto& entry : EnumNames<E>::entries)
+                names += (names.empty() ? "" : ", ") + std::string(entry.second);
             Fail(key, "\"" + text + "\" is not one of " + names);
         }
         return *value;

@@ -16,7 +16,9 @@ namespace {
     throw ConfigError(std::string(file) + ": " + field + ": " + problem);
 }
 
-std::string At(const std::string& list, size_t i) { return list + "[" + std::to_string(i) + "]"; }
+std::string At(const std::string& list, size_t i) {
+    return list + "[" + std::to_string(i) + "]";
+}
 
 void Require(bool ok, const char* file, const std::string& field, const std::string& problem) {
     if (!ok) Fail(file, field, problem);
@@ -25,8 +27,8 @@ void Require(bool ok, const char* file, const std::string& field, const std::str
 void MinCount(size_t count, size_t min, const char* file, const std::string& field, const std::string& why) {
     if (count < min)
         Fail(file, field,
-             "needs at least " + std::to_string(min) + (min == 1 ? " entry (" : " entries (") + why + "), has " +
-                 std::to_string(count));
+             "needs at least " + std::to_string(min) + (min == 1 ? " entry (" : " entries (") + why +
+                 "), has " + std::to_string(count));
 }
 
 void NotEmpty(const std::string& text, const char* file, const std::string& field) {
@@ -51,7 +53,8 @@ void CheckSound(const SoundConfig& c) {
         NotEmpty(c.listBgm[i].track, f, At("audioCfg.listBgm", i) + ".track");
     }
     for (auto track : ConfigValidator::MusicTracks) {
-        bool found = std::any_of(c.listBgm.begin(), c.listBgm.end(), [&](const Bgm& b) { return b.name == track; });
+        bool found =
+            std::any_of(c.listBgm.begin(), c.listBgm.end(), [&](const Bgm& b) { return b.name == track; });
         Require(found, f, "audioCfg.listBgm", "needs a track named \"" + std::string(track) + "\"");
     }
     Require(c.volumeBgm >= 0 && c.volumeBgm <= 1, f, "audioCfg.volumeBgm", "must be from 0 to 1");
@@ -85,7 +88,8 @@ void CheckPositive(int value, const char* file, const std::string& field) {
     Require(value > 0, file, field, "must be above 0");
 }
 
-void CheckPrizes(const std::vector<int>& values, size_t min, const std::string& field, const std::string& why) {
+void CheckPrizes(const std::vector<int>& values, size_t min, const std::string& field,
+                 const std::string& why) {
     const char* f = ConfigFiles::Game;
     MinCount(values.size(), min, f, field, why);
     for (size_t i = 0; i < values.size(); ++i) CheckPositive(values[i], f, At(field, i));
@@ -97,7 +101,8 @@ void CheckRankCurve(const ExtraFeatureConfig& c) {
     const auto& keys = c.rankToScoreCurve;
     MinCount(keys.size(), 2, f, field, "the rank line is fitted through the last two");
     for (size_t i = 1; i < keys.size(); ++i) {
-        Require(keys[i].time > keys[i - 1].time, f, At(field, i) + ".time", "ranks must rise from key to key");
+        Require(keys[i].time > keys[i - 1].time, f, At(field, i) + ".time",
+                "ranks must rise from key to key");
         Require(keys[i].value < keys[i - 1].value, f, At(field, i) + ".value",
                 "scores must fall from key to key, so a score maps back to one rank");
     }
@@ -120,8 +125,8 @@ void CheckGame(const GameConfig& g) {
     CheckPositive(c.freeSpinInterval, f, x + "freeSpinInterval");
     CheckPrizes(c.luckyWheelCoinRewardValues, ConfigValidator::WheelSlices, x + "luckyWheelCoinRewardValues",
                 "one per wheel slice");
-    CheckPrizes(c.chestRoomCoinRewardValues, ConfigValidator::ChestRoomPrizes, x + "chestRoomCoinRewardValues",
-                "one per chest-room cell besides the gift");
+    CheckPrizes(c.chestRoomCoinRewardValues, ConfigValidator::ChestRoomPrizes,
+                x + "chestRoomCoinRewardValues", "one per chest-room cell besides the gift");
     CheckPrizes(c.dailyRewardCoinRewardValues, ConfigValidator::DailySlots, x + "dailyRewardCoinRewardValues",
                 "one per day of the week");
     CheckNames(c.nameList);
@@ -145,13 +150,15 @@ void CheckTiers(const std::vector<TierConfig>& tiers) {
         Require(t.coinRewardValue >= 0, f, At("tierConfigs", i) + ".coinRewardValue", "must not be negative");
         lowest = std::min(lowest, t.scoreRequire);
     }
-    Require(lowest == 0, f, "tierConfigs", "the lowest tier must require score 0, or a new player shows as the top tier");
+    Require(lowest == 0, f, "tierConfigs",
+            "the lowest tier must require score 0, or a new player shows as the top tier");
 }
 
 void CheckAchievements(const std::vector<AchievmentConfig>& list) {
     const char* f = ConfigFiles::Achievements;
     MinCount(list.size(), 1, f, "achievmentConfig", "the mission widget cycles through the list");
-    for (size_t i = 0; i < list.size(); ++i) NotEmpty(list[i].description, f, At("achievmentConfig", i) + ".description");
+    for (size_t i = 0; i < list.size(); ++i)
+        NotEmpty(list[i].description, f, At("achievmentConfig", i) + ".description");
 }
 
 void CheckEquipment(const GymEquimentConfig& c, const std::string& name) {
@@ -176,14 +183,15 @@ void CheckEquipment(const GymEquimentConfig& c, const std::string& name) {
 void CheckSkills(const std::vector<SkillConfig>& skills) {
     const char* f = ConfigFiles::Skills;
     Require(skills.size() == static_cast<size_t>(ConfigValidator::SkillSlots), f, "skillConfig",
-            "needs exactly " + std::to_string(ConfigValidator::SkillSlots) + " skills (the skill bar and grid), has " +
-                std::to_string(skills.size()));
+            "needs exactly " + std::to_string(ConfigValidator::SkillSlots) +
+                " skills (the skill bar and grid), has " + std::to_string(skills.size()));
     const size_t levels = skills.front().skill.size();
     for (size_t s = 0; s < skills.size(); ++s) {
         const auto& c = skills[s];
         std::string at = At("skillConfig", s);
         Require(c.type == static_cast<SkillType>(s), f, at + ".type",
-                "must be " + std::string(NameOf(static_cast<SkillType>(s))) + ": a slot casts the skill of its own type");
+                "must be " + std::string(NameOf(static_cast<SkillType>(s))) +
+                    ": a slot casts the skill of its own type");
         MinCount(c.skill.size(), ConfigValidator::SkillLevelsUnlocked, f, at + ".skill",
                  "the second round of unlocks reads each skill's second level");
         Require(c.skill.size() == levels, f, at + ".skill",
@@ -195,7 +203,8 @@ void CheckSkills(const std::vector<SkillConfig>& skills) {
             NotEmpty(k.effectTemplates.name, f, lv + ".effectTemplates");
             NotEmpty(k.icon, f, lv + ".icon");
             NotEmpty(k.skillName, f, lv + ".skillName");
-            Require(k.countdownTime > 0, f, lv + ".countdownTime", "must be above 0: the cooldown bar divides by it");
+            Require(k.countdownTime > 0, f, lv + ".countdownTime",
+                    "must be above 0: the cooldown bar divides by it");
             Require(k.dmg >= 0, f, lv + ".dmg", "must not be negative");
         }
     }
@@ -219,7 +228,8 @@ void CheckPets(const std::vector<PetConfig>& pets) {
     for (size_t i = 0; i < pets.size(); ++i) {
         const auto& p = pets[i];
         std::string at = At("petConfig", i);
-        Require(p.index == static_cast<int>(i), f, at + ".index", "must be " + std::to_string(i) + ", its place in the list");
+        Require(p.index == static_cast<int>(i), f, at + ".index",
+                "must be " + std::to_string(i) + ", its place in the list");
         NotEmpty(p.petName, f, at + ".petName");
         NotEmpty(p.icon, f, at + ".icon");
         NotEmpty(p.petTemplates.name, f, at + ".petTemplates");
@@ -228,10 +238,11 @@ void CheckPets(const std::vector<PetConfig>& pets) {
         Require(p.skillCooldown >= 0, f, at + ".skillCooldown", "must not be negative");
         ClaimType expected = i == ConfigValidator::LuckyWheelPet   ? ClaimType::LuckyWheel
                              : i == ConfigValidator::DailyLoginPet ? ClaimType::DailyLogin
-                                                                    : ClaimType::UseGem;
+                                                                   : ClaimType::UseGem;
         Require(p.claimType == expected, f, at + ".claimType",
                 "must be " + std::string(NameOf(expected)) +
-                    ": pet 5 is only won on the lucky wheel, pet 8 only by the daily reward, the others are bought");
+                    ": pet 5 is only won on the lucky wheel, pet 8 only by the daily reward, the others are "
+                    "bought");
     }
 }
 
@@ -254,7 +265,8 @@ void CheckParams(const PramConfig& c) {
         std::string at = "pramConfig." + name;
         Require(p.constantBase > 0, f, at + ".constantBase", "must be above 0");
         Require(p.constantA > 0, f, at + ".constantA", "must be above 0");
-        Require(p.constantB >= 0, f, at + ".constantB", "must not be negative (level 0 would give an endless value)");
+        Require(p.constantB >= 0, f, at + ".constantB",
+                "must not be negative (level 0 would give an endless value)");
     };
     rising(c.playerHeathParamConfig, "playerHeathParamConfig");
     rising(c.playerDmgParamConfig, "playerDmgParamConfig");
@@ -268,18 +280,21 @@ void CheckParams(const PramConfig& c) {
     // chance = 100 - constantBase ^ (constantA ^ L): from 100 - constantBase at level 0, rising
     // towards 99 and never past 100 when the base is 1 to 100 and the rate 0 to 1.
     const auto& crit = c.criticalChanceParamConfig;
-    Require(crit.constantBase >= 1 && crit.constantBase <= 100, f, "pramConfig.criticalChanceParamConfig.constantBase",
+    Require(crit.constantBase >= 1 && crit.constantBase <= 100, f,
+            "pramConfig.criticalChanceParamConfig.constantBase",
             "must be from 1 to 100 so the chance stays a percentage");
     Require(crit.constantA > 0 && crit.constantA <= 1, f, "pramConfig.criticalChanceParamConfig.constantA",
             "must be above 0 and at most 1 so the chance never falls");
-    Require(c.npcParamConfig.constantBase >= 0, f, "pramConfig.npcParamConfig.constantBase", "must not be negative");
-    Require(c.npcParamConfig.constantA >= 0, f, "pramConfig.npcParamConfig.constantA", "must not be negative");
+    Require(c.npcParamConfig.constantBase >= 0, f, "pramConfig.npcParamConfig.constantBase",
+            "must not be negative");
+    Require(c.npcParamConfig.constantA >= 0, f, "pramConfig.npcParamConfig.constantA",
+            "must not be negative");
 }
 
 void CheckTemplates(const TemplatesConfig& c) {
     const char* f = ConfigFiles::Templates;
-    MinCount(c.normalAttackEffect.size(), ConfigValidator::AttackCombo, f, "templatesConfig.normalAttackEffect",
-             "one per step of the three-hit combo");
+    MinCount(c.normalAttackEffect.size(), ConfigValidator::AttackCombo, f,
+             "templatesConfig.normalAttackEffect", "one per step of the three-hit combo");
     for (size_t i = 0; i < c.normalAttackEffect.size(); ++i)
         NotEmpty(c.normalAttackEffect[i].name, f, At("templatesConfig.normalAttackEffect", i));
     NotEmpty(c.takeDmgTemplates.name, f, "templatesConfig.takeDmgTemplates");
@@ -305,8 +320,8 @@ void ConfigValidator::Check(const ConfigRecords& r) {
     CheckEquipment(r.weaponUpgrade, "weaponUpgrade");
     CheckEquipment(r.armor, "armor");
     Require(r.weaponUpgrade.equimentInfors.size() == r.weapon.equimentInfors.size(), ConfigFiles::Equipment,
-            "weaponUpgrade.equimentInfors", "needs one model per weapon tier (" +
-                std::to_string(r.weapon.equimentInfors.size()) + ")");
+            "weaponUpgrade.equimentInfors",
+            "needs one model per weapon tier (" + std::to_string(r.weapon.equimentInfors.size()) + ")");
     CheckSkills(r.skillConfig);
     CheckPets(r.petConfig);
     CheckOpponents(r.slapNPCConfig, "slapNPCConfig", SlapLadder, "the slap ladder has five steps");

@@ -28,7 +28,8 @@ std::optional<E> ParseEnum(std::string_view text, bool ignoreCase = false) {
         if (!ignoreCase) return name == text;
         return name.size() == text.size() &&
                std::equal(name.begin(), name.end(), text.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
                });
     };
     for (const auto& [v, name] : EnumNames<E>::entries)

@@ -11,9 +11,11 @@ float ExtraFeatureConfig::GetMaxRankAtZeroScore(int scoreOffset) const {
 void ExtraFeatureConfig::FitRankCurve() {
     auto& keys = rankToScoreCurve;
     for (size_t i = 0; i < keys.size(); ++i) {
-        keys[i].inTangent = i == 0 ? 0.0f : (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
-        keys[i].outTangent =
-            i + 1 == keys.size() ? 0.0f : (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
+        keys[i].inTangent =
+            i == 0 ? 0.0f : (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
+        keys[i].outTangent = i + 1 == keys.size()
+                                 ? 0.0f
+                                 : (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
     }
     if (keys.size() < 2) return;
     std::vector<CurveKey> byRank = keys;

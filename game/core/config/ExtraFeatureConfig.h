@@ -13,13 +13,13 @@ namespace game {
 
 class ExtraFeatureConfig {
 public:
-    int onlineRewardInterval = 0;  // seconds
-    int onlineRewardValue = 0;     // coins
-    int freeCoinChess = 0;         // seconds
-    int freeDiamondChess = 0;      // seconds
-    int x2Speed = 0;               // seconds a speed boost lasts after the first one
-    int x2Power = 0;               // seconds a power boost lasts after the first one
-    int freeSpinInterval = 0;      // seconds
+    int onlineRewardInterval = 0;                  // seconds
+    int onlineRewardValue = 0;                     // coins
+    int freeCoinChess = 0;                         // seconds
+    int freeDiamondChess = 0;                      // seconds
+    int x2Speed = 0;                               // seconds a speed boost lasts after the first one
+    int x2Power = 0;                               // seconds a power boost lasts after the first one
+    int freeSpinInterval = 0;                      // seconds
     std::vector<int> luckyWheelCoinRewardValues;   // paid as gems
     std::vector<int> chestRoomCoinRewardValues;    // paid as coins
     std::vector<int> dailyRewardCoinRewardValues;  // paid as gems

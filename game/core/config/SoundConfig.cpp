@@ -3,7 +3,10 @@
 namespace game {
 
 SoundConfig::SoundConfig(const SoundConfig& other)
-    : listBgm(other.listBgm), listSfx(other.listSfx), volumeBgm(other.volumeBgm), volumeSfx(other.volumeSfx) {}
+    : listBgm(other.listBgm),
+      listSfx(other.listSfx),
+      volumeBgm(other.volumeBgm),
+      volumeSfx(other.volumeSfx) {}
 
 SoundConfig& SoundConfig::operator=(const SoundConfig& other) {
     listBgm = other.listBgm;

@@ -12,7 +12,8 @@ GameManager* QVBehaviour::Gm() {
 }
 
 EventGlobalManager* QVBehaviour::Evm() {
-    if (!_eventGlobalManager) _eventGlobalManager = engine::Ref<EventGlobalManager>(EventGlobalManager::Instance());
+    if (!_eventGlobalManager)
+        _eventGlobalManager = engine::Ref<EventGlobalManager>(EventGlobalManager::Instance());
     return _eventGlobalManager.Get();
 }
 

@@ -16,9 +16,15 @@ void Write(engine::LogLevel level, const std::string& line) {
 }
 }  // namespace
 
-void QVDebug::Log(const std::string& m) { Write(engine::LogLevel::Info, std::string(PrefixNormal) + m); }
-void QVDebug::LogWarning(const std::string& m) { Write(engine::LogLevel::Warning, std::string(PrefixWarning) + m); }
-void QVDebug::LogError(const std::string& m) { Write(engine::LogLevel::Error, std::string(PrefixError) + m); }
+void QVDebug::Log(const std::string& m) {
+    Write(engine::LogLevel::Info, std::string(PrefixNormal) + m);
+}
+void QVDebug::LogWarning(const std::string& m) {
+    Write(engine::LogLevel::Warning, std::string(PrefixWarning) + m);
+}
+void QVDebug::LogError(const std::string& m) {
+    Write(engine::LogLevel::Error, std::string(PrefixError) + m);
+}
 
 void QVDebug::Log(const std::string& m, QvColor color) {
     Write(engine::LogLevel::Info,
@@ -26,8 +32,8 @@ void QVDebug::Log(const std::string& m, QvColor color) {
 }
 
 const char* QVDebug::ColorName(QvColor c) {
-    static const char* names[] = {"white", "black", "red",     "green",  "blue",   "orange",
-                                  "violet", "aqua", "gray", "magenta", "purple", "yellow"};
+    static const char* names[] = {"white",  "black", "red",  "green",   "blue",   "orange",
+                                  "violet", "aqua",  "gray", "magenta", "purple", "yellow"};
     int i = static_cast<int>(c);
     return i >= 0 && i < 12 ? names[i] : "white";
 }

@@ -5,7 +5,20 @@
 
 namespace game {
 
-enum class QvColor { White = 0, Black, Red, Green, Blue, Orange, Violet, Aqua, Gray, Magenta, Purple, Yellow };
+enum class QvColor {
+    White = 0,
+    Black,
+    Red,
+    Green,
+    Blue,
+    Orange,
+    Violet,
+    Aqua,
+    Gray,
+    Magenta,
+    Purple,
+    Yellow
+};
 
 class QVDebug {
 public:

@@ -8,7 +8,8 @@
 
 namespace game {
 
-void QVGameSetting::LoadFrom(const std::vector<std::filesystem::path>& files, std::vector<std::string>& errors) {
+void QVGameSetting::LoadFrom(const std::vector<std::filesystem::path>& files,
+                             std::vector<std::string>& errors) {
     for (const auto& file : files) {
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) continue;
@@ -48,11 +49,11 @@ void QVGameSetting::LoadFrom(const std::vector<std::filesystem::path>& files, st
         bool ok = str("gameName", next.gameName) & str("packageName", next.packageName) &
                   str("gameVersion", next.gameVersion) & num("bundleVersion", next.bundleVersion) &
                   num("buildVersion", next.buildVersion) & str("appstoreId", next.appstoreId) &
-                  str("attributionAppToken", next.attributionAppToken) & str("androidAppKey", next.androidAppKey) &
-                  str("mobileAdsAppId", next.mobileAdsAppId) & str("aoaId", next.aoaId) &
-                  str("analyticsEventPrefix", next.analyticsEventPrefix) &
-                  str("mediationAppKey", next.mediationAppKey) & str("attributionAppKey", next.attributionAppKey) &
-                  str("rsaPublicKey", next.rsaPublicKey);
+                  str("attributionAppToken", next.attributionAppToken) &
+                  str("androidAppKey", next.androidAppKey) & str("mobileAdsAppId", next.mobileAdsAppId) &
+                  str("aoaId", next.aoaId) & str("analyticsEventPrefix", next.analyticsEventPrefix) &
+                  str("mediationAppKey", next.mediationAppKey) &
+                  str("attributionAppKey", next.attributionAppKey) & str("rsaPublicKey", next.rsaPublicKey);
         if (ok) *this = next;
     }
 }

@@ -31,8 +31,9 @@ T* PersistentInstance(bool warnOnQuit) {
     auto& eng = *engine::Engine::Current();
     if (slot->applicationIsQuitting) {
         if (warnOnQuit)
-            eng.GetLog().Warning("[Singleton] Instance '" + TypeNameOf<T>() +
-                                    "' already destroyed on application quit. Won't create again - returning null.");
+            eng.GetLog().Warning(
+                "[Singleton] Instance '" + TypeNameOf<T>() +
+                "' already destroyed on application quit. Won't create again - returning null.");
         return nullptr;
     }
     std::lock_guard guard(slot->lock);
@@ -44,7 +45,8 @@ T* PersistentInstance(bool warnOnQuit) {
         }
         if (found.size() > 1) {
             eng.GetLog().Error(
-                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                "Reopening "
                 "the scene might fix it.");
             return slot->instance.Get();
         }

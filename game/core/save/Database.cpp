@@ -1,7 +1,5 @@
 #include "game/core/save/Database.h"
 
-#include "game/core/GameManager.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/Engine.h"
+#include "game/core/GameManager.h"
 #include "game/core/save/JsonText.h"
 #include "game/core/save/JsonTree.h"
 

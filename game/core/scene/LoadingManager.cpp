@@ -1,8 +1,8 @@
-#include "game/core/GameManager.h"
 #include "game/core/scene/LoadingManager.h"
 
 #include "engine/audio/AudioClipBank.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/Yielders.h"
 #include "game/core/audio/AudioAssistant.h"
 #include "game/services/AppOpenAdManager.h"
@@ -10,7 +10,9 @@
 
 namespace game {
 
-void LoadingManager::SetSceneAction(SceneIndex scene, Action action) { _sceneLoadedSpecialAction[scene] = std::move(action); }
+void LoadingManager::SetSceneAction(SceneIndex scene, Action action) {
+    _sceneLoadedSpecialAction[scene] = std::move(action);
+}
 
 bool LoadingManager::HasSceneAction(SceneIndex scene) const {
     auto it = _sceneLoadedSpecialAction.find(scene);

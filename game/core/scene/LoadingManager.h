@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/core/Routine.h"
-#include "game/core/framework/Singleton.h"
 #include "game/core/config/SceneIndex.h"
+#include "game/core/framework/Singleton.h"
 
 namespace game {
 

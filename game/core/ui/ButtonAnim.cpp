@@ -1,8 +1,8 @@
 #include "game/core/ui/ButtonAnim.h"
 
 #include "engine/tween/Tween.h"
-#include "game/core/ui/QVButton.h"
 #include "game/core/audio/AudioAssistant.h"
+#include "game/core/ui/QVButton.h"
 #include "game/core/ui/UiTweens.h"
 
 namespace game {
@@ -13,7 +13,9 @@ void Run(const Done& fn) {
 }
 }  // namespace
 
-void ButtonAnim::Awake() { _qvBtn = engine::Ref<QVButton>(GetComponent<QVButton>()); }
+void ButtonAnim::Awake() {
+    _qvBtn = engine::Ref<QVButton>(GetComponent<QVButton>());
+}
 
 bool ButtonAnim::Interactable() const {
     QVButton* b = _qvBtn.Get();
@@ -48,9 +50,9 @@ void ButtonAnim::ShowAnim(Done onComplete) {
         engine::Tween::Fade(*cg, 1.0f, showAnimTime * 0.75f).SetUnscaled(unscaleTime);
     }
     t.localScale = glm::vec3(initScale);
-    UiTweens::Scale(t, {1.0f, showAnimTime, 0.0f, unscaleTime, separateAxisShowAnim}, {showAnimEasingType, showAnimCurve},
-                    {showAnimXAxisEasingType, showAnimXAxisCurve}, {showAnimYAxisEasingType, showAnimYAxisCurve}, onComplete,
-                    nullptr);
+    UiTweens::Scale(t, {1.0f, showAnimTime, 0.0f, unscaleTime, separateAxisShowAnim},
+                    {showAnimEasingType, showAnimCurve}, {showAnimXAxisEasingType, showAnimXAxisCurve},
+                    {showAnimYAxisEasingType, showAnimYAxisCurve}, onComplete, nullptr);
 }
 
 void ButtonAnim::HideAnim(Done onComplete) {

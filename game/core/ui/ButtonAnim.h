@@ -3,15 +3,14 @@
 #pragma once
 
 #include <functional>
-
 #include <glm/vec2.hpp>
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/core/config/TypeSound.h"
 #include "game/core/framework/QVBehaviour.h"
 #include "game/core/ui/EasingType.h"
-#include "game/core/config/TypeSound.h"
 
 namespace game {
 
@@ -64,7 +63,9 @@ public:
     // Stops the running show, hide and press tweens without their completions.
     void KillTweens();
     // What a template check reports: a fade-out with nothing to fade.
-    bool HideNeedsMissingCanvasGroup() const { return hideAnimType == HideAnimType::FadeOut && !_canvasGroup; }
+    bool HideNeedsMissingCanvasGroup() const {
+        return hideAnimType == HideAnimType::FadeOut && !_canvasGroup;
+    }
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;

@@ -61,13 +61,16 @@ std::string Context::CompactString(double value) {
     return cfg ? CompactString(value, cfg->currency) : CompactString(value, {});
 }
 
-void Context::ResetStateTransform(engine::Transform& trans) { ResetStateTransform(trans, glm::vec3(1.0f), glm::vec3(0.0f)); }
+void Context::ResetStateTransform(engine::Transform& trans) {
+    ResetStateTransform(trans, glm::vec3(1.0f), glm::vec3(0.0f));
+}
 
 void Context::ResetStateTransform(engine::Transform& trans, const glm::vec3& scale) {
     ResetStateTransform(trans, scale, glm::vec3(0.0f));
 }
 
-void Context::ResetStateTransform(engine::Transform& trans, const glm::vec3& scale, const glm::vec3& position) {
+void Context::ResetStateTransform(engine::Transform& trans, const glm::vec3& scale,
+                                  const glm::vec3& position) {
     trans.localPosition = position;
     trans.localScale = scale;
     trans.localRotation = glm::quat(1, 0, 0, 0);

@@ -2,10 +2,9 @@
 // putting a transform back to rest.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
 
@@ -25,7 +24,8 @@ public:
     // Local position zero, local scale one (or `scale`), no local rotation.
     static void ResetStateTransform(engine::Transform& trans);
     static void ResetStateTransform(engine::Transform& trans, const glm::vec3& scale);
-    static void ResetStateTransform(engine::Transform& trans, const glm::vec3& scale, const glm::vec3& position);
+    static void ResetStateTransform(engine::Transform& trans, const glm::vec3& scale,
+                                    const glm::vec3& position);
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ void FadeUI::OnEnable() {
     _loop = engine::Tween::Fade(*g, 0.0f, fadeTime).SetLoops(-1, engine::LoopType::Yoyo).SetUnscaled();
 }
 
-void FadeUI::OnDisable() { _loop.Kill(); }
+void FadeUI::OnDisable() {
+    _loop.Kill();
+}
 
 }  // namespace game

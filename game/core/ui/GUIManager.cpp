@@ -55,11 +55,16 @@ const engine::Template* GUIManager::GetTemplate(UiPanelType id) const {
 
 engine::Canvas* GUIManager::GetRootByType(PanelType kind) const {
     switch (kind) {
-        case PanelType::Screen: return layerScreen.Get();
-        case PanelType::Popup: return layerPopup.Get();
-        case PanelType::Notification: return layerNotify.Get();
-        case PanelType::Loading: return layerLoading.Get();
-        default: return nullptr;
+        case PanelType::Screen:
+            return layerScreen.Get();
+        case PanelType::Popup:
+            return layerPopup.Get();
+        case PanelType::Notification:
+            return layerNotify.Get();
+        case PanelType::Loading:
+            return layerLoading.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -68,13 +73,15 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
     UIPanel* panel = nullptr;
     auto cached = _initiedPanels.find(id);
     if (cached != _initiedPanels.end()) panel = cached->second.Get();
-    if (panel && panel->GetGameObject().IsDestroyRequested()) panel = nullptr;  // cleared away: build it again
+    if (panel && panel->GetGameObject().IsDestroyRequested())
+        panel = nullptr;  // cleared away: build it again
     if (!panel) {
         const engine::Template* tmpl = GetTemplate(id);
         engine::Canvas* layer = GetRootByType(kind);
         if (!tmpl || !layer) {
-            GetEngine().GetLog().Error("No panel can be shown for " + ToString(id) +
-                                       (tmpl ? ": its name selects no layer" : ": there is no template for it"));
+            GetEngine().GetLog().Error(
+                "No panel can be shown for " + ToString(id) +
+                (tmpl ? ": its name selects no layer" : ": there is no template for it"));
             return nullptr;
         }
         engine::GameObject* go = GetEngine().Instantiate(*tmpl, &layer->GetGameObject());
@@ -104,7 +111,8 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
             _screenStack.emplace_back(panel);
             break;
         }
-        case PanelType::None: break;
+        case PanelType::None:
+            break;
     }
     panel->GetTransform().SetAsLastSibling();
     panel->GetGameObject().SetActive(true);
@@ -112,7 +120,8 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
 }
 
 bool GUIManager::Showing(const std::vector<engine::Ref<UIPanel>>& list, const UIPanel* panel) const {
-    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<UIPanel>& r) { return r.Get() == panel; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const engine::Ref<UIPanel>& r) { return r.Get() == panel; });
 }
 
 void GUIManager::Dismiss(UIPanel* panel) {
@@ -181,7 +190,8 @@ void GUIManager::GoBackLastScreen() {
         top->Close();
     }
     UIPanel* next = GetCurrentScreen();
-    UiPanelType id = (!next || next->GetId() == UiPanelType::MainScreen) ? UiPanelType::MainScreen : next->GetId();
+    UiPanelType id =
+        (!next || next->GetId() == UiPanelType::MainScreen) ? UiPanelType::MainScreen : next->GetId();
     if (UIPanel* p = NewPanel(id)) p->OnAppear();
 }
 
@@ -222,9 +232,11 @@ void GUIManager::CreateHole(const glm::vec3& holePosition, float holeScale) {
     if (TutorialPanel* t = tutorialPanel.Get()) t->CreateHole(holePosition, holeScale);
 }
 
-void GUIManager::CreateHole(const glm::vec3& holePosition, const glm::vec3& holePosition2, int holeScale, int holeScale2) {
+void GUIManager::CreateHole(const glm::vec3& holePosition, const glm::vec3& holePosition2, int holeScale,
+                            int holeScale2) {
     ActivateTutorial();
-    if (TutorialPanel* t = tutorialPanel.Get()) t->CreateHole(holePosition, holePosition2, holeScale, holeScale2);
+    if (TutorialPanel* t = tutorialPanel.Get())
+        t->CreateHole(holePosition, holePosition2, holeScale, holeScale2);
 }
 
 void GUIManager::HideTutorial() {
@@ -272,16 +284,22 @@ engine::Routine GUIManager::ProgressAnim(engine::Ref<engine::Image> image, float
     if (engine::Image* img = image.Get()) img->SetFillAmount(newValue);
 }
 
-std::vector<UIPanel*> GUIManager::ShowingPopups() const { return Live(_showingPopups); }
-std::vector<UIPanel*> GUIManager::ScreenStack() const { return Live(_screenStack); }
-std::vector<UIPanel*> GUIManager::ShowingNotifications() const { return Live(_showingNotifications); }
+std::vector<UIPanel*> GUIManager::ShowingPopups() const {
+    return Live(_showingPopups);
+}
+std::vector<UIPanel*> GUIManager::ScreenStack() const {
+    return Live(_screenStack);
+}
+std::vector<UIPanel*> GUIManager::ShowingNotifications() const {
+    return Live(_showingNotifications);
+}
 
 std::vector<UIPanel*> GUIManager::ShownPanels() const {
     std::vector<UIPanel*> out;
     auto addTopFirst = [&](const std::vector<engine::Ref<UIPanel>>& list) {
         for (auto it = list.rbegin(); it != list.rend(); ++it)
             if (UIPanel* p = it->Get(); p && p->GetGameObject().ActiveInHierarchy() &&
-                                         std::find(out.begin(), out.end(), p) == out.end())
+                                        std::find(out.begin(), out.end(), p) == out.end())
                 out.push_back(p);
     };
     addTopFirst(_showingNotifications);

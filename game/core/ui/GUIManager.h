@@ -8,10 +8,9 @@
 
 #include <deque>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <map>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Routine.h"
@@ -42,7 +41,9 @@ public:
     engine::Ref<engine::RectTransform> rootRect;
 
     // The templates panels are built from; a later one of the same type wins.
-    void SetPanelTemplates(std::vector<engine::Template> templates) { _panelTemplates = std::move(templates); }
+    void SetPanelTemplates(std::vector<engine::Template> templates) {
+        _panelTemplates = std::move(templates);
+    }
     const std::vector<engine::Template>& PanelTemplates() const;
 
     // Once, by the game manager when it is created.
@@ -72,7 +73,8 @@ public:
     void CreateHole(const glm::vec3& position, const glm::vec3& handTutRotation);
     void CreateHole(const glm::vec3& position);
     void CreateHole(const glm::vec3& holePosition, float holeScale);
-    void CreateHole(const glm::vec3& holePosition, const glm::vec3& holePosition2, int holeScale, int holeScale2);
+    void CreateHole(const glm::vec3& holePosition, const glm::vec3& holePosition2, int holeScale,
+                    int holeScale2);
     // Lets the hub avatar move again, and hides the overlay when it shows.
     void HideTutorial();
 

@@ -25,7 +25,8 @@ void GameHelper::SetChildActive(engine::Transform* parent, bool on, int exceptio
     if (!parent) return;
     std::vector<engine::Ref<engine::GameObject>> children = parent->GetChildren();
     for (size_t i = 0; i < children.size(); ++i)
-        if (engine::GameObject* go = children[i].Get()) go->SetActive(static_cast<int>(i) == exception ? !on : on);
+        if (engine::GameObject* go = children[i].Get())
+            go->SetActive(static_cast<int>(i) == exception ? !on : on);
 }
 
 }  // namespace game

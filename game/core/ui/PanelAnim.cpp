@@ -5,16 +5,24 @@
 
 namespace game {
 namespace {
-bool IsEdge(int kind) { return kind >= 1 && kind <= 4; }
-bool InRange(int kind) { return kind >= 1 && kind <= 6; }
+bool IsEdge(int kind) {
+    return kind >= 1 && kind <= 4;
+}
+bool InRange(int kind) {
+    return kind >= 1 && kind <= 6;
+}
 constexpr int kFade = 5;
 // The local direction an edge kind moves along: up, left, right, down.
 glm::vec3 EdgeDirection(int edge) {
     switch (edge) {
-        case 1: return {0, 1, 0};
-        case 2: return {-1, 0, 0};
-        case 3: return {1, 0, 0};
-        default: return {0, -1, 0};
+        case 1:
+            return {0, 1, 0};
+        case 2:
+            return {-1, 0, 0};
+        case 3:
+            return {1, 0, 0};
+        default:
+            return {0, -1, 0};
     }
 }
 }  // namespace
@@ -24,14 +32,19 @@ bool PanelAnim::UsePopupAnim() const {
            (animOut != AnimOutType::None && animOut != AnimOutType::FadeAlpha);
 }
 
-bool PanelAnim::OutAnimNeverEnds() const { return animOut == AnimOutType::FadeAlpha && !rootGraphic; }
+bool PanelAnim::OutAnimNeverEnds() const {
+    return animOut == AnimOutType::FadeAlpha && !rootGraphic;
+}
 
-bool PanelAnim::OutAnimHidesPanel() const { return InRange(static_cast<int>(animOut)) && !OutAnimNeverEnds(); }
+bool PanelAnim::OutAnimHidesPanel() const {
+    return InRange(static_cast<int>(animOut)) && !OutAnimNeverEnds();
+}
 
 void PanelAnim::Setup(UIPanel* target) {
     _target = engine::Ref<UIPanel>(target);
     engine::RectTransform* box = popup.Get();
-    _initLocalPosition = (UsePopupAnim() && box) ? box->GetTransform().localPosition : GetTransform().localPosition;
+    _initLocalPosition =
+        (UsePopupAnim() && box) ? box->GetTransform().localPosition : GetTransform().localPosition;
     if (engine::Transform* canvas = CanvasTransform()) _canvasRestPosition = canvas->localPosition;
 }
 
@@ -50,15 +63,20 @@ engine::Transform* PanelAnim::Box() const {
 float PanelAnim::EdgeDistance(int edge) const {
     engine::RectTransform* box = popup.Get();
     engine::Transform* canvas = CanvasTransform();
-    engine::RectTransform* cr = canvas ? canvas->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* cr =
+        canvas ? canvas->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!box || !cr) return 0;
     engine::Rect r = cr->GetWorldRect(), p = box->GetWorldRect();
     glm::vec2 rc = r.Center(), pc = p.Center();
     switch (edge) {
-        case 1: return (rc.y - pc.y) + r.height / 2 + p.height / 2;
-        case 4: return r.height / 2 - (rc.y - pc.y) + p.height / 2;
-        case 3: return (rc.x - pc.x) + r.width / 2 + p.width / 2;
-        default: return r.width / 2 - (rc.x - pc.x) + p.width / 2;
+        case 1:
+            return (rc.y - pc.y) + r.height / 2 + p.height / 2;
+        case 4:
+            return r.height / 2 - (rc.y - pc.y) + p.height / 2;
+        case 3:
+            return (rc.x - pc.x) + r.width / 2 + p.width / 2;
+        default:
+            return r.width / 2 - (rc.x - pc.x) + p.width / 2;
     }
 }
 
@@ -87,7 +105,9 @@ void PanelAnim::Stop(bool in) {
 engine::Tween PanelAnim::Motion(engine::Tween t, bool in) {
     t.SetUnscaled(unscaleTime).SetLink(this);
     if (in) {
-        t.SetDelay(delayAnimIn).SetEase(animInEasingType, animInCurve).OnComplete([this] { OnAnimInComplete(); });
+        t.SetDelay(delayAnimIn).SetEase(animInEasingType, animInCurve).OnComplete([this] {
+            OnAnimInComplete();
+        });
     } else {
         t.SetEase(animOutEasingType, animOutCurve).OnComplete([this] { OnAnimOutComplete(); });
     }
@@ -106,7 +126,9 @@ void PanelAnim::Play(bool in) {
     if (kind != kFade && graphic) {
         // The root graphic fades along with the motion, a little faster.
         graphic->SetAlpha(in ? 0.0f : 1.0f);
-        engine::Tween::Fade(*graphic, in ? 1.0f : 0.0f, time * 0.75f).SetDelay(delay).SetUnscaled(unscaleTime);
+        engine::Tween::Fade(*graphic, in ? 1.0f : 0.0f, time * 0.75f)
+            .SetDelay(delay)
+            .SetUnscaled(unscaleTime);
     }
     if (IsEdge(kind)) {
         glm::vec3 dir = EdgeDirection(kind);
@@ -115,7 +137,8 @@ void PanelAnim::Play(bool in) {
             return vertical ? engine::Tween::MoveLocalY(t, to, time) : engine::Tween::MoveLocalX(t, to, time);
         };
         if (engine::Transform* bt = Box()) {
-            glm::vec3 parentScale = bt->GetParent() ? bt->GetParent()->GetTransform().GetLossyScale() : glm::vec3(1.0f);
+            glm::vec3 parentScale =
+                bt->GetParent() ? bt->GetParent()->GetTransform().GetLossyScale() : glm::vec3(1.0f);
             float s = vertical ? parentScale.y : parentScale.x;
             glm::vec3 travel = dir * (EdgeDistance(kind) / (s != 0 ? s : 1.0f));
             if (in) bt->localPosition += travel;
@@ -141,7 +164,8 @@ void PanelAnim::Play(bool in) {
         engine::Transform* scaled = Box() ? Box() : canvas;
         float start = in ? initScale : 1.0f;
         scaled->localScale = in ? glm::vec3(start, start, 1.0f) : glm::vec3(1.0f);
-        UiTweens::ScaleSpec spec{in ? 1.0f : targetScale, time, delay, unscaleTime, in ? separateAxisAnimIn : separateAxisAnimOut};
+        UiTweens::ScaleSpec spec{in ? 1.0f : targetScale, time, delay, unscaleTime,
+                                 in ? separateAxisAnimIn : separateAxisAnimOut};
         auto done = [this, in] {
             if (in)
                 OnAnimInComplete();
@@ -149,18 +173,26 @@ void PanelAnim::Play(bool in) {
                 OnAnimOutComplete();
         };
         if (in)
-            UiTweens::Scale(*scaled, spec, {animInEasingType, animInCurve}, {animInXAxisEasingType, animInXAxisCurve},
+            UiTweens::Scale(*scaled, spec, {animInEasingType, animInCurve},
+                            {animInXAxisEasingType, animInXAxisCurve},
                             {animInYAxisEasingType, animInYAxisCurve}, done, this);
         else
-            UiTweens::Scale(*scaled, spec, {animOutEasingType, animOutCurve}, {animOutXAxisEasingType, animOutXAxisCurve},
+            UiTweens::Scale(*scaled, spec, {animOutEasingType, animOutCurve},
+                            {animOutXAxisEasingType, animOutXAxisCurve},
                             {animOutYAxisEasingType, animOutYAxisCurve}, done, this);
     }
 }
 
-void PanelAnim::StartAnimIn() { Play(true); }
-void PanelAnim::StartAnimOut() { Play(false); }
+void PanelAnim::StartAnimIn() {
+    Play(true);
+}
+void PanelAnim::StartAnimOut() {
+    Play(false);
+}
 
-void PanelAnim::OnAnimInComplete() { animInCompletedEvent.Invoke(); }
+void PanelAnim::OnAnimInComplete() {
+    animInCompletedEvent.Invoke();
+}
 
 void PanelAnim::OnAnimOutComplete() {
     animOutCompletedEvent.Invoke();

@@ -20,8 +20,24 @@ class UIPanel;
 
 class PanelAnim : public QVBehaviour {
 public:
-    enum class AnimInType { None = 0, FromTop = 1, FromLeft = 2, FromRight = 3, FromBot = 4, FadeAlpha = 5, FromScale = 6 };
-    enum class AnimOutType { None = 0, ToTop = 1, ToLeft = 2, ToRight = 3, ToBot = 4, FadeAlpha = 5, ToScale = 6 };
+    enum class AnimInType {
+        None = 0,
+        FromTop = 1,
+        FromLeft = 2,
+        FromRight = 3,
+        FromBot = 4,
+        FadeAlpha = 5,
+        FromScale = 6
+    };
+    enum class AnimOutType {
+        None = 0,
+        ToTop = 1,
+        ToLeft = 2,
+        ToRight = 3,
+        ToBot = 4,
+        FadeAlpha = 5,
+        ToScale = 6
+    };
 
     AnimInType animIn = AnimInType::None;
     engine::UiEvent<> animInCompletedEvent;

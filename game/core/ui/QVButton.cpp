@@ -5,7 +5,9 @@
 
 namespace game {
 
-void QVButton::Setup() { buttonAnim = engine::Ref<ButtonAnim>(GetComponent<ButtonAnim>()); }
+void QVButton::Setup() {
+    buttonAnim = engine::Ref<ButtonAnim>(GetComponent<ButtonAnim>());
+}
 
 void QVButton::Show(bool instant) {
     GetGameObject().SetActive(true);

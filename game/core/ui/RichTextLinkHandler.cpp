@@ -16,7 +16,8 @@ void RichTextLinkHandler::Awake() {
 std::optional<std::string> RichTextLinkHandler::WebAddressOf(const std::string& linkId) {
     if (linkId.find("www") == std::string::npos) return std::nullopt;
     std::string lower(linkId.size(), '\0');
-    std::transform(linkId.begin(), linkId.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(linkId.begin(), linkId.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     std::string address = linkId;
     if (lower.rfind("www.", 0) == 0) address = "https://" + linkId;
     if (!engine::Platform::IsOpenableUrl(address)) return std::nullopt;

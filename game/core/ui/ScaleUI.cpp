@@ -31,17 +31,23 @@ void ScaleUI::Cycle() {
         engine::Ref<engine::GameObject> target = BGScale;
         glm::vec3 back = scaleVector * from;
         float time = scaleTime;
-        engine::Tween::Scale(t, scaleVector * to, scaleTime).SetUnscaled().OnComplete([target, back, time, next] {
-            if (engine::GameObject* g = target.Get())
-                engine::Tween::Scale(g->GetTransform(), back, time).SetUnscaled().OnComplete(next);
-        });
+        engine::Tween::Scale(t, scaleVector * to, scaleTime)
+            .SetUnscaled()
+            .OnComplete([target, back, time, next] {
+                if (engine::GameObject* g = target.Get())
+                    engine::Tween::Scale(g->GetTransform(), back, time).SetUnscaled().OnComplete(next);
+            });
     } else {
         engine::Ref<engine::GameObject> target = BGScale;
         float back = from, time = scaleTime;
-        engine::Tween::RotateLocal(t, glm::vec3(0, 0, to), scaleTime).SetUnscaled().OnComplete([target, back, time, next] {
-            if (engine::GameObject* g = target.Get())
-                engine::Tween::RotateLocal(g->GetTransform(), glm::vec3(0, 0, back), time).SetUnscaled().OnComplete(next);
-        });
+        engine::Tween::RotateLocal(t, glm::vec3(0, 0, to), scaleTime)
+            .SetUnscaled()
+            .OnComplete([target, back, time, next] {
+                if (engine::GameObject* g = target.Get())
+                    engine::Tween::RotateLocal(g->GetTransform(), glm::vec3(0, 0, back), time)
+                        .SetUnscaled()
+                        .OnComplete(next);
+            });
     }
 }
 

@@ -1,9 +1,8 @@
 // The label of a floating damage or heal number; a reused number starts where it first stood.
 #pragma once
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/ui/Label.h"
 

@@ -1,10 +1,9 @@
 // Grows a label's rectangle with its text, within minimum and maximum sizes, on the chosen axes.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <limits>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"

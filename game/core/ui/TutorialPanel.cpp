@@ -21,7 +21,9 @@ void TutorialPanel::PointAt(const glm::vec3& position, const glm::vec3* rotation
     hand->SetActive(true);
 }
 
-void TutorialPanel::CreateHole(const glm::vec3& holePosition) { CreateHole(holePosition, kDefaultHoleScale); }
+void TutorialPanel::CreateHole(const glm::vec3& holePosition) {
+    CreateHole(holePosition, kDefaultHoleScale);
+}
 
 void TutorialPanel::CreateHole(const glm::vec3& holePosition, const glm::vec3& handTutRotation) {
     if (engine::GameObject* h2 = tutorialHole2.Get()) h2->SetActive(false);
@@ -35,7 +37,8 @@ void TutorialPanel::CreateHole(const glm::vec3& holePosition, float holeScale) {
     PointAt(holePosition, nullptr);
 }
 
-void TutorialPanel::CreateHole(const glm::vec3& holePosition, const glm::vec3& holePosition2, int holeScale, int holeScale2) {
+void TutorialPanel::CreateHole(const glm::vec3& holePosition, const glm::vec3& holePosition2, int holeScale,
+                               int holeScale2) {
     OpenHole(tutorialHole.Get(), holePosition, static_cast<float>(holeScale));
     PointAt(holePosition, nullptr);
     OpenHole(tutorialHole2.Get(), holePosition2, static_cast<float>(holeScale2));

@@ -21,7 +21,8 @@ public:
     void CreateHole(const glm::vec3& holePosition);
     void CreateHole(const glm::vec3& holePosition, const glm::vec3& handTutRotation);
     void CreateHole(const glm::vec3& holePosition, float holeScale);
-    void CreateHole(const glm::vec3& holePosition, const glm::vec3& holePosition2, int holeScale, int holeScale2);
+    void CreateHole(const glm::vec3& holePosition, const glm::vec3& holePosition2, int holeScale,
+                    int holeScale2);
 
 private:
     void OpenHole(engine::GameObject* hole, const glm::vec3& position, float scale);

@@ -3,9 +3,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/audio/AudioAssistant.h"
 #include "game/core/ui/GUIManager.h"
 #include "game/core/ui/PanelAnim.h"
-#include "game/core/audio/AudioAssistant.h"
 
 namespace game {
 
@@ -39,7 +39,9 @@ void UIPanel::Close() {
     }
 }
 
-void UIPanel::Hide() { GetGameObject().SetActive(false); }
+void UIPanel::Hide() {
+    GetGameObject().SetActive(false);
+}
 
 void UIPanel::DoFadeBG(engine::GameObject& obj, float alpha, float duration) {
     for (engine::Image* img : obj.GetComponentsInChildren<engine::Image>(true))
@@ -49,8 +51,10 @@ void UIPanel::DoFadeBG(engine::GameObject& obj, float alpha, float duration) {
 }
 
 void UIPanel::KillBG(engine::GameObject& obj) {
-    for (engine::Image* img : obj.GetComponentsInChildren<engine::Image>(true)) engine::Tween::KillTweensOf(*img);
-    for (engine::Label* label : obj.GetComponentsInChildren<engine::Label>(true)) engine::Tween::KillTweensOf(*label);
+    for (engine::Image* img : obj.GetComponentsInChildren<engine::Image>(true))
+        engine::Tween::KillTweensOf(*img);
+    for (engine::Label* label : obj.GetComponentsInChildren<engine::Label>(true))
+        engine::Tween::KillTweensOf(*label);
 }
 
 }  // namespace game

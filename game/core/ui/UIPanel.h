@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
-#include "game/core/framework/QVBehaviour.h"
 #include "game/core/config/TypeSound.h"
+#include "game/core/framework/QVBehaviour.h"
 #include "game/core/ui/UiPanelType.h"
 
 namespace game {

@@ -9,6 +9,8 @@ std::string ToString(UiPanelType type) {
     return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
 }
 
-std::optional<UiPanelType> ParseUiPanelType(const std::string& name) { return EnumName::Parse<UiPanelType>(name); }
+std::optional<UiPanelType> ParseUiPanelType(const std::string& name) {
+    return EnumName::Parse<UiPanelType>(name);
+}
 
 }  // namespace game

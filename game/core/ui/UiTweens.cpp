@@ -10,7 +10,8 @@ void UiTweens::Scale(engine::Transform& t, const ScaleSpec& spec, AxisEase both,
         return tw;
     };
     if (!spec.separateAxes) {
-        prepare(engine::Tween::Scale(t, glm::vec3(spec.to, spec.to, 1.0f), spec.duration), both).OnComplete(std::move(onComplete));
+        prepare(engine::Tween::Scale(t, glm::vec3(spec.to, spec.to, 1.0f), spec.duration), both)
+            .OnComplete(std::move(onComplete));
         return;
     }
     prepare(engine::Tween::ScaleX(t, spec.to, spec.duration), x).OnComplete(std::move(onComplete));

@@ -1,8 +1,8 @@
 // Removes its object a set time after it was enabled or spawned: hit effects, damage numbers.
 #pragma once
 
-#include "game/core/framework/QVBehaviour.h"
 #include "game/core/config/TypeDestroy.h"
+#include "game/core/framework/QVBehaviour.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/core/framework/QVBehaviour.h"
 #include "game/core/config/RotateAxis.h"
+#include "game/core/framework/QVBehaviour.h"
 
 namespace game {
 

@@ -62,7 +62,8 @@ private:
 
     template <class E>
     static const std::array<std::string_view, Count>& Table() {
-        static constexpr std::array<std::string_view, Count> table = Make<E>(std::make_integer_sequence<int, static_cast<int>(Count)>{});
+        static constexpr std::array<std::string_view, Count> table =
+            Make<E>(std::make_integer_sequence<int, static_cast<int>(Count)>{});
         return table;
     }
 

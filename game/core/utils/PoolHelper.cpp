@@ -18,13 +18,13 @@ engine::Transform* PoolHelper::Spawn(const engine::Template& obj, engine::GameOb
     return Spawn(obj, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent, pool);
 }
 
-engine::Transform* PoolHelper::Spawn(const engine::Template& obj, const glm::vec3& position, const glm::quat& rotation,
-                                     Pool pool) {
+engine::Transform* PoolHelper::Spawn(const engine::Template& obj, const glm::vec3& position,
+                                     const glm::quat& rotation, Pool pool) {
     return Spawn(obj, position, rotation, nullptr, pool);
 }
 
-engine::Transform* PoolHelper::Spawn(const engine::Template& obj, const glm::vec3& position, const glm::quat& rotation,
-                                     engine::GameObject* parent, Pool pool) {
+engine::Transform* PoolHelper::Spawn(const engine::Template& obj, const glm::vec3& position,
+                                     const glm::quat& rotation, engine::GameObject* parent, Pool pool) {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return nullptr;
     engine::GameObject* go = e->GetSystem<engine::PoolSystem>().Spawn(PoolName(pool, obj.name), obj, parent);

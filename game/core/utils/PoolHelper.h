@@ -1,10 +1,9 @@
 // A front to the engine's object pools that picks the pool by name.
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "game/core/config/Pool.h"
@@ -17,11 +16,13 @@ public:
     // at the world origin with no rotation, or at the given position and rotation; nullptr
     // without a running engine.
     static engine::Transform* Spawn(const engine::Template& obj, Pool pool = Pool::None);
-    static engine::Transform* Spawn(const engine::Template& obj, engine::GameObject* parent, Pool pool = Pool::None);
-    static engine::Transform* Spawn(const engine::Template& obj, const glm::vec3& position, const glm::quat& rotation,
+    static engine::Transform* Spawn(const engine::Template& obj, engine::GameObject* parent,
                                     Pool pool = Pool::None);
-    static engine::Transform* Spawn(const engine::Template& obj, const glm::vec3& position, const glm::quat& rotation,
-                                    engine::GameObject* parent, Pool pool = Pool::None);
+    static engine::Transform* Spawn(const engine::Template& obj, const glm::vec3& position,
+                                    const glm::quat& rotation, Pool pool = Pool::None);
+    static engine::Transform* Spawn(const engine::Template& obj, const glm::vec3& position,
+                                    const glm::quat& rotation, engine::GameObject* parent,
+                                    Pool pool = Pool::None);
 
     // Back to the pool `pool` names; for None, the instance's name up to its first "(", so a
     // "Name(Clone)" goes back to the pool of the template "Name".

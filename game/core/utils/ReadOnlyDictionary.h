@@ -28,7 +28,8 @@ public:
     // Throws std::out_of_range for a missing key.
     const TValue& operator[](const TKey& key) const {
         auto it = _dictionary->find(key);
-        if (it == _dictionary->end()) throw std::out_of_range("The given key was not present in the dictionary.");
+        if (it == _dictionary->end())
+            throw std::out_of_range("The given key was not present in the dictionary.");
         return it->second;
     }
     std::vector<TKey> Keys() const {

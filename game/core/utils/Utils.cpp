@@ -1,12 +1,11 @@
 #include "game/core/utils/Utils.h"
 
-#include "game/core/config/ConfigManager.h"
-
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "game/core/config/ConfigManager.h"
 
 namespace game {
 
@@ -69,7 +68,9 @@ std::string Utils::ToTimeFormatCompact(int64_t seconds) {
     return Printf("%lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
-std::string Utils::FormatGrouped(int64_t value) { return FormatGroupedUnsigned(Magnitude(value), value < 0); }
+std::string Utils::FormatGrouped(int64_t value) {
+    return FormatGroupedUnsigned(Magnitude(value), value < 0);
+}
 
 std::string Utils::FormatGroupedUnsigned(uint64_t magnitude, bool negative) {
     return GroupDigits(std::to_string(magnitude), negative && magnitude != 0);
@@ -94,11 +95,16 @@ std::string Utils::ToCountFormat(int64_t value, int digits) {
 
 std::string Utils::GetRomanNumeralsForShipTier(int value) {
     switch (value) {
-        case 0: return "I";
-        case 1: return "II";
-        case 2: return "III";
-        case 3: return "IV";
-        default: return "";
+        case 0:
+            return "I";
+        case 1:
+            return "II";
+        case 2:
+            return "III";
+        case 3:
+            return "IV";
+        default:
+            return "";
     }
 }
 
@@ -172,7 +178,9 @@ std::string Utils::GetRandomName(const NamesList& list, engine::Random& rng) {
     return list.names[static_cast<size_t>(rng.Range(0, static_cast<int>(list.names.size())))];
 }
 
-std::string Utils::GetRandomName() { return GetRandomName(CurrentNamesList(), Rng()); }
+std::string Utils::GetRandomName() {
+    return GetRandomName(CurrentNamesList(), Rng());
+}
 
 std::vector<std::string> Utils::GetRandomNames(const NamesList& list, int count, engine::Random& rng) {
     if (count > 0 && static_cast<size_t>(count) > list.names.size())
@@ -189,7 +197,9 @@ std::vector<std::string> Utils::GetRandomNames(const NamesList& list, int count,
     return out;
 }
 
-std::vector<std::string> Utils::GetRandomNames(int count) { return GetRandomNames(CurrentNamesList(), count, Rng()); }
+std::vector<std::string> Utils::GetRandomNames(int count) {
+    return GetRandomNames(CurrentNamesList(), count, Rng());
+}
 
 std::string Utils::GetNameByRank(const NamesList& list, int64_t rank) {
     if (list.names.empty()) return "";
@@ -197,13 +207,17 @@ std::string Utils::GetNameByRank(const NamesList& list, int64_t rank) {
     return list.names[static_cast<size_t>((rank % n + n) % n)];
 }
 
-std::string Utils::GetNameByRank(int64_t rank) { return GetNameByRank(CurrentNamesList(), rank); }
+std::string Utils::GetNameByRank(int64_t rank) {
+    return GetNameByRank(CurrentNamesList(), rank);
+}
 
 bool Utils::CheckNameExist(const NamesList& list, const std::string& name) {
     return std::find(list.names.begin(), list.names.end(), name) != list.names.end();
 }
 
-bool Utils::CheckNameExist(const std::string& name) { return CheckNameExist(CurrentNamesList(), name); }
+bool Utils::CheckNameExist(const std::string& name) {
+    return CheckNameExist(CurrentNamesList(), name);
+}
 
 // ---------------------------------------------------------------- random picks
 
@@ -214,13 +228,15 @@ engine::Random& Utils::Rng() {
 }
 
 void Utils::WarnEmptyPick() {
-    if (engine::Engine* e = engine::Engine::Current()) e->GetLog().Warning("Utils: random pick from an empty list");
+    if (engine::Engine* e = engine::Engine::Current())
+        e->GetLog().Warning("Utils: random pick from an empty list");
 }
 
 // ---------------------------------------------------------------- scene and UI
 
 glm::vec2 Utils::SnapTarget(const engine::Transform& scroller, const engine::Transform& content,
-                            const engine::Transform& child, glm::vec2 anchored, bool horizontal, bool vertical) {
+                            const engine::Transform& child, glm::vec2 anchored, bool horizontal,
+                            bool vertical) {
     const glm::mat4 toScroller = glm::inverse(scroller.LocalToWorld());
     const glm::vec3 c = glm::vec3(toScroller * glm::vec4(content.GetPosition(), 1.0f));
     const glm::vec3 ch = glm::vec3(toScroller * glm::vec4(child.GetPosition(), 1.0f));
@@ -290,10 +306,13 @@ std::vector<glm::vec3>& Utils::FlipVector3(std::vector<glm::vec3>& points, float
 }
 
 bool Utils::IsCollider(glm::vec2 posA, glm::vec2 boxA, glm::vec2 posB, glm::vec2 boxB) {
-    return std::fabs(posA.x - posB.x) * 2 < boxA.x + boxB.x && std::fabs(posA.y - posB.y) * 2 < boxA.y + boxB.y;
+    return std::fabs(posA.x - posB.x) * 2 < boxA.x + boxB.x &&
+           std::fabs(posA.y - posB.y) * 2 < boxA.y + boxB.y;
 }
 
-float Utils::GetRandomPercent() { return Rng().Range(0.0f, 100.0f); }
+float Utils::GetRandomPercent() {
+    return Rng().Range(0.0f, 100.0f);
+}
 
 bool Utils::CheckArrayHasString(const std::vector<std::string>& array, const std::string& s) {
     return std::find(array.begin(), array.end(), s) != array.end();
@@ -309,10 +328,12 @@ bool Utils::CheckFlag(int32_t value, int bit) {
     return (static_cast<uint32_t>(value) & (1u << (static_cast<unsigned>(bit) & 31u))) != 0;
 }
 int64_t Utils::RaiseFlagLong(int64_t value, int bit) {
-    return static_cast<int64_t>(static_cast<uint64_t>(value) | (uint64_t{1} << (static_cast<unsigned>(bit) & 63u)));
+    return static_cast<int64_t>(static_cast<uint64_t>(value) |
+                                (uint64_t{1} << (static_cast<unsigned>(bit) & 63u)));
 }
 int64_t Utils::DownFlagLong(int64_t value, int bit) {
-    return static_cast<int64_t>(static_cast<uint64_t>(value) & ~(uint64_t{1} << (static_cast<unsigned>(bit) & 63u)));
+    return static_cast<int64_t>(static_cast<uint64_t>(value) &
+                                ~(uint64_t{1} << (static_cast<unsigned>(bit) & 63u)));
 }
 bool Utils::CheckFlagLong(int64_t value, int bit) {
     return (static_cast<uint64_t>(value) & (uint64_t{1} << (static_cast<unsigned>(bit) & 63u))) != 0;

@@ -6,12 +6,11 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Engine.h"
@@ -106,7 +105,8 @@ public:
     template <class T>
     static std::vector<T> Shuffle(const std::vector<T>& sequence) {
         std::vector<T> out = sequence;
-        for (size_t i = out.size(); i > 1; --i) std::swap(out[i - 1], out[static_cast<size_t>(Rng().Range(0, static_cast<int>(i)))]);
+        for (size_t i = out.size(); i > 1; --i)
+            std::swap(out[i - 1], out[static_cast<size_t>(Rng().Range(0, static_cast<int>(i)))]);
         return out;
     }
     // The last element; an empty list gives a value-initialised one (nullptr for pointers).
@@ -124,8 +124,7 @@ public:
         return !container || std::empty(*container);
     }
     template <class C>
-        requires(!std::is_pointer_v<C>)
-    static bool CheckIsNullOrEmpty(const C& container) {
+    requires(!std::is_pointer_v<C>) static bool CheckIsNullOrEmpty(const C& container) {
         return std::empty(container);
     }
 
@@ -135,7 +134,8 @@ public:
     // scrolling axis content − child (both in the scroller's local space), on the other the
     // content's current anchored coordinate.
     static glm::vec2 SnapTarget(const engine::Transform& scroller, const engine::Transform& content,
-                                const engine::Transform& child, glm::vec2 anchored, bool horizontal, bool vertical);
+                                const engine::Transform& child, glm::vec2 anchored, bool horizontal,
+                                bool vertical);
 
     // Scrolls `scroller` so that `child` sits at its origin. Scroller: a component with bool
     // `horizontal` and `vertical` and a `content` (pointer or handle) to a component with a
@@ -155,7 +155,8 @@ public:
             return;
         }
         using Content = std::remove_pointer_t<decltype(content)>;
-        scroller.StartCoroutine(SnapRoutine(engine::Ref<Content>(content), target, duration, delay, std::move(onComplete)));
+        scroller.StartCoroutine(
+            SnapRoutine(engine::Ref<Content>(content), target, duration, delay, std::move(onComplete)));
     }
 
     // Every child of `parent` destroyed (at the end of the frame), last child first.
@@ -178,7 +179,9 @@ public:
     static glm::vec3 Round(const glm::vec3& v, int decimalPlaces);
     // x and y of every point multiplied by flipX and flipY; returns the same list.
     static std::vector<glm::vec3>& FlipVector3(std::vector<glm::vec3>& points, float flipX, float flipY);
-    static glm::vec3 ScaleVector(const glm::vec3& v, float x, float y, float z) { return {v.x * x, v.y * y, v.z * z}; }
+    static glm::vec3 ScaleVector(const glm::vec3& v, float x, float y, float z) {
+        return {v.x * x, v.y * y, v.z * z};
+    }
     // Two 2D boxes, given by centre and size, overlap (touching edges do not count).
     static bool IsCollider(glm::vec2 posA, glm::vec2 boxA, glm::vec2 posB, glm::vec2 boxB);
     // A float from 0 to 100.
@@ -207,8 +210,8 @@ private:
     }
 
     template <class Content>
-    static engine::Routine SnapRoutine(engine::Ref<Content> content, glm::vec2 target, float duration, float delay,
-                                       std::function<void()> onComplete) {
+    static engine::Routine SnapRoutine(engine::Ref<Content> content, glm::vec2 target, float duration,
+                                       float delay, std::function<void()> onComplete) {
         if (delay > 0) co_await engine::WaitForSeconds{delay};
         Content* c = content.Get();
         if (!c) co_return;

@@ -15,7 +15,8 @@ namespace {
 
 TEST(FramePacerTest, TheTargetFrameRateBecomesAPeriodWithSixtyAsTheDefault) {
     const std::pair<int, double> cases[] = {
-        {-1, 1.0 / 60}, {0, 1.0 / 60}, {-30, 1.0 / 60}, {60, 1.0 / 60}, {30, 1.0 / 30}, {120, 1.0 / 120}, {100000, 1.0 / 240},
+        {-1, 1.0 / 60}, {0, 1.0 / 60},    {-30, 1.0 / 60},     {60, 1.0 / 60},
+        {30, 1.0 / 30}, {120, 1.0 / 120}, {100000, 1.0 / 240},
     };
     for (auto [rate, period] : cases) EXPECT_DOUBLE_EQ(FramePacer::TargetPeriod(rate), period) << rate;
 }
@@ -40,8 +41,9 @@ TEST(FramePacerTest, FrameTimesHandedToTheGameAreCappedAndNeverNegative) {
 }
 
 TEST(AudioOutputTest, SamplesAreClippedToTheDevicesRange) {
-    float s[] = {0.5f, 1.5f, -3.0f, std::numeric_limits<float>::quiet_NaN(), -0.25f,
-                 std::numeric_limits<float>::infinity()};
+    float s[] = {0.5f,   1.5f,
+                 -3.0f,  std::numeric_limits<float>::quiet_NaN(),
+                 -0.25f, std::numeric_limits<float>::infinity()};
     app::AudioOutput::Clip(s, 6);
     const float expected[] = {0.5f, 1.0f, -1.0f, 0.0f, -0.25f, 1.0f};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(s[i], expected[i]) << i;
@@ -51,15 +53,19 @@ TEST(FontCacheTest, Utf8DecodesAndBrokenBytesBecomeReplacementCharacters) {
     using V = std::vector<uint32_t>;
     const std::pair<std::string, V> cases[] = {
         {"Ab", V{'A', 'b'}},
-        {"\xC3\xA9", V{0xE9}},                 // é
-        {"\xE2\x82\xAC", V{0x20AC}},           // €
-        {"\xF0\x9F\x92\xAA", V{0x1F4AA}},      // an emoji
-        {"\xFF" "A", V{0xFFFD, 'A'}},          // not a lead byte
-        {"\xE2\x82" "A", V{0xFFFD, 'A'}},      // cut short, text goes on
-        {"\xE2\x82", V{0xFFFD}},               // cut off at the end
-        {"\xC0\xAF", V{0xFFFD}},               // overlong '/'
-        {"\xED\xA0\x80", V{0xFFFD}},           // a lone surrogate
-        {"\xF4\x90\x80\x80", V{0xFFFD}},       // past U+10FFFF
+        {"\xC3\xA9", V{0xE9}},             // é
+        {"\xE2\x82\xAC", V{0x20AC}},       // €
+        {"\xF0\x9F\x92\xAA", V{0x1F4AA}},  // an emoji
+        {"\xFF"
+         "A",
+         V{0xFFFD, 'A'}},  // not a lead byte
+        {"\xE2\x82"
+         "A",
+         V{0xFFFD, 'A'}},                 // cut short, text goes on
+        {"\xE2\x82", V{0xFFFD}},          // cut off at the end
+        {"\xC0\xAF", V{0xFFFD}},          // overlong '/'
+        {"\xED\xA0\x80", V{0xFFFD}},      // a lone surrogate
+        {"\xF4\x90\x80\x80", V{0xFFFD}},  // past U+10FFFF
         {"", V{}},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(app::FontCache::DecodeUtf8(text), expected) << text;

@@ -1,9 +1,8 @@
 #ifdef REHEARSAL_HAS_WINDOW
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "app/window/PrimitiveMesh.h"
 #include "app/window/RenderTarget.h"
@@ -75,7 +74,8 @@ TEST(PrimitiveMeshTest, EveryShapeHasItsDocumentedSizeAndSoundTriangles) {
 }
 
 TEST(PrimitiveMeshTest, RingsKeepTheirHoleAndSurviveNonsenseWidths) {
-    for (auto [asked, expected] : {std::pair{0.25f, 0.25f}, std::pair{-1.0f, 0.0f}, std::pair{0.9f, 0.499f}}) {
+    for (auto [asked, expected] :
+         {std::pair{0.25f, 0.25f}, std::pair{-1.0f, 0.0f}, std::pair{0.9f, 0.499f}}) {
         SCOPED_TRACE(asked);
         PrimitiveMesh m = PrimitiveMesh::Ring(24, asked);
         float inner = 1.0f;
@@ -89,19 +89,20 @@ TEST(RenderTargetTest, TheGameIsDrawnAtItsRequestedResolutionInTheWindowsShape) 
         PixelSize window, requested, expected;
     };
     const Case cases[] = {
-        {{540, 960}, {1080, 1920}, {540, 960}},   // the request is larger: the window's own pixels
-        {{540, 960}, {270, 480}, {270, 480}},     // half
+        {{540, 960}, {1080, 1920}, {540, 960}},  // the request is larger: the window's own pixels
+        {{540, 960}, {270, 480}, {270, 480}},    // half
         {{1080, 1920}, {540, 960}, {540, 960}},
         {{1920, 1080}, {1080, 1920}, {1920, 1080}},  // a landscape window within a portrait budget
-        {{800, 800}, {270, 480}, {270, 270}},     // square window: its shape is kept
-        {{540, 960}, {0, 0}, {540, 960}},         // no request
-        {{0, 0}, {540, 960}, {0, 0}},             // minimised
-        {{540, 960}, {1, 1}, {1, 1}},             // never below a pixel
+        {{800, 800}, {270, 480}, {270, 270}},        // square window: its shape is kept
+        {{540, 960}, {0, 0}, {540, 960}},            // no request
+        {{0, 0}, {540, 960}, {0, 0}},                // minimised
+        {{540, 960}, {1, 1}, {1, 1}},                // never below a pixel
     };
     for (const Case& c : cases) {
         PixelSize got = app::RenderTarget::FitRenderSize(c.window, c.requested);
-        EXPECT_EQ(got, c.expected) << c.window.width << "x" << c.window.height << " asked " << c.requested.width << "x"
-                                   << c.requested.height << " got " << got.width << "x" << got.height;
+        EXPECT_EQ(got, c.expected) << c.window.width << "x" << c.window.height << " asked "
+                                   << c.requested.width << "x" << c.requested.height << " got " << got.width
+                                   << "x" << got.height;
     }
 }
 
@@ -119,7 +120,8 @@ TEST(ShadowMapTest, TheSunsViewCoversTheCameraSliceAndCastersBetweenItAndTheSun)
     glm::vec3 forward = glm::normalize(glm::vec3(0, -8, 10));
     EXPECT_NEAR(glm::dot(slice[7] - glm::vec3(0, 8, -10), forward), 40.0f, 1e-3f);
 
-    for (glm::vec3 sun : {glm::vec3(1, -1.1f, 0.3f), glm::vec3(0, -1, 0), glm::vec3(0.001f, -1, 0), glm::vec3(0)}) {
+    for (glm::vec3 sun :
+         {glm::vec3(1, -1.1f, 0.3f), glm::vec3(0, -1, 0), glm::vec3(0.001f, -1, 0), glm::vec3(0)}) {
         SCOPED_TRACE(sun.x + sun.y * 10 + sun.z * 100);
         // A tall tower outside the slice, between it and the sun, must still be in depth range.
         glm::vec3 dir = glm::length(sun) > 0 ? glm::normalize(sun) : glm::vec3(0, -1, 0);

@@ -13,10 +13,14 @@ namespace {
 TEST(InputRouterTest, MovementKeysGoByPlaceAndEscapeIsTheBackButton) {
     using engine::KeyCode;
     const std::pair<SDL_Scancode, KeyCode> cases[] = {
-        {SDL_SCANCODE_W, KeyCode::W},         {SDL_SCANCODE_A, KeyCode::A},
-        {SDL_SCANCODE_S, KeyCode::S},         {SDL_SCANCODE_D, KeyCode::D},
-        {SDL_SCANCODE_UP, KeyCode::UpArrow},  {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
-        {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
+        {SDL_SCANCODE_W, KeyCode::W},
+        {SDL_SCANCODE_A, KeyCode::A},
+        {SDL_SCANCODE_S, KeyCode::S},
+        {SDL_SCANCODE_D, KeyCode::D},
+        {SDL_SCANCODE_UP, KeyCode::UpArrow},
+        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
         {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
     };
     for (auto [code, key] : cases) {

@@ -1,11 +1,11 @@
 #ifdef REHEARSAL_HAS_WINDOW
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/window/UrlOpener.h"
 
@@ -15,8 +15,9 @@ namespace {
 
 // A stand-in for xdg-open that writes how many arguments it got, and the first, to a file.
 struct UrlOpenerTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("rehearsal-url-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("rehearsal-url-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path script = dir / "fake-opener";
     fs::path out = dir / "args.txt";
     fs::path marker = dir / "pwned";
@@ -48,7 +49,8 @@ TEST_F(UrlOpenerTest, AnAddressReachesTheHandlerAsOneUntouchedArgument) {
 
 TEST_F(UrlOpenerTest, AnythingButAWebAddressIsRefusedWithoutStartingAnything) {
     app::UrlOpener opener(script.string());
-    for (const std::string bad : {"file:///etc/passwd", "javascript:alert(1)", "-help", "https://a b", "http://x\n-y", ""}) {
+    for (const std::string bad :
+         {"file:///etc/passwd", "javascript:alert(1)", "-help", "https://a b", "http://x\n-y", ""}) {
         std::string error;
         EXPECT_FALSE(opener.Open(bad, &error)) << bad;
         EXPECT_FALSE(error.empty());

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <unistd.h>
 
 #include "content/audio/SoundPatchFile.h"
 #include "engine/core/Engine.h"
@@ -29,8 +29,8 @@ TEST(SoundPatchFile, NoteNamesGiveEqualTemperedFrequencies) {
     struct Case {
         const char* name;
         double hz;
-    } cases[] = {{"A4", 440.0}, {"A5", 880.0}, {"C4", 261.6256}, {"A#4", 466.1638}, {"Bb4", 466.1638},
-                 {"E2", 82.4069}, {"c5", 523.2511}, {"C-1", 8.1758}};
+    } cases[] = {{"A4", 440.0},     {"A5", 880.0},   {"C4", 261.6256}, {"A#4", 466.1638},
+                 {"Bb4", 466.1638}, {"E2", 82.4069}, {"c5", 523.2511}, {"C-1", 8.1758}};
     for (auto& c : cases) EXPECT_NEAR(content::NoteFrequency(c.name), c.hz, 1e-3) << c.name;
     for (const char* bad : {"", "H4", "A", "A#", "A4x", "A10", "4A"})
         EXPECT_LT(content::NoteFrequency(bad), 0) << bad;
@@ -92,7 +92,8 @@ TEST(SoundPatchFile, EveryClipTheSoundConfigurationNamesHasAPatchThatSounds) {
     engine::Engine engine;
     auto& bank = engine.GetSystem<engine::AudioClipBank>();
     std::vector<std::string> errors;
-    ASSERT_TRUE(content::LoadSoundPatches(std::filesystem::path(REHEARSAL_CONTENT_DIR) / "audio", bank, errors))
+    ASSERT_TRUE(
+        content::LoadSoundPatches(std::filesystem::path(REHEARSAL_CONTENT_DIR) / "audio", bank, errors))
         << errors.front();
     auto* cfg = engine.CreateGameObject("ConfigManager")->AddComponent<game::ConfigManager>();
     cfg->LoadFrom(std::filesystem::path(REHEARSAL_CONTENT_DIR) / "config");
@@ -107,7 +108,8 @@ TEST(SoundPatchFile, EveryClipTheSoundConfigurationNamesHasAPatchThatSounds) {
         auto clip = bank.Find(clipName);
         ASSERT_TRUE(clip) << name << " plays \"" << clipName << "\", which has no patch";
         if (type != game::TypeSound::Button) {
-            EXPECT_NE(clipName, cfg->audioCfg.GetAudio(game::TypeSound::Button)) << name << " has no entry of its own";
+            EXPECT_NE(clipName, cfg->audioCfg.GetAudio(game::TypeSound::Button))
+                << name << " has no entry of its own";
         }
         EXPECT_GT(peak(*clip), 0.05f) << clipName;
         EXPECT_LT(clip->Length(), 2.0f) << clipName;

@@ -76,7 +76,8 @@ TEST(CameraNoiseTest, UnseededNoiseRepeatsRunToRunAndLeavesTheGameRandomSourceAl
     auto first = run(), second = run();
     EXPECT_EQ(first, second);
     EXPECT_NE(std::get<0>(first), std::get<1>(first)) << "two cameras do not shake alike";
-    EXPECT_EQ(std::get<2>(first), engine::Random(1).NextUInt()) << "cameras draw nothing from the game's source";
+    EXPECT_EQ(std::get<2>(first), engine::Random(1).NextUInt())
+        << "cameras draw nothing from the game's source";
 }
 
 TEST(CameraNoiseTest, FrequencyGainZeroAndPausedGameHoldTheShakeStill) {

@@ -12,9 +12,12 @@ TEST(Platform, OnlyWebAddressesAreOpened) {
     struct Case {
         const char* url;
         bool ok;
-    } cases[] = {{"https://example.com/privacy", true}, {"HTTP://example.com", true},
-                 {"file:///etc/passwd", false},        {"javascript:alert(1)", false},
-                 {"https://a.com/x y", false},         {"https://a.com/$(rm -rf ~)\n", false},
+    } cases[] = {{"https://example.com/privacy", true},
+                 {"HTTP://example.com", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"https://a.com/x y", false},
+                 {"https://a.com/$(rm -rf ~)\n", false},
                  {"", false}};
     for (auto& c : cases) EXPECT_EQ(p.OpenURL(c.url), c.ok) << c.url;
     EXPECT_EQ(opened.size(), 2u);

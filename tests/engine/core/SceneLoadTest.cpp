@@ -57,8 +57,8 @@ TEST(SceneLoad, SwapDestroysTheOldSceneAndGivesNewObjectsAllCreationHooksFirst) 
     j.clear();
     engine.LoadScene(2);
     engine.StepFrames(3);
-    EXPECT_EQ(j, (std::vector<std::string>{"old:destroy", "x:awake", "y:awake", "x:enable", "y:enable", "x:start",
-                                           "y:start"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"old:destroy", "x:awake", "y:awake", "x:enable", "y:enable",
+                                           "x:start", "y:start"}));
     EXPECT_TRUE(Ref<GameObject>(keeper).Alive());
     EXPECT_EQ(engine.FindObjectByName("old"), nullptr);
 }

@@ -100,8 +100,9 @@ TEST_F(InputTest, APressThatWandersBecomesADragAndIsNoClick) {
     input.QueuePointerMove(0, {160, 100});
     input.QueuePointerUp(0, {100, 100});  // back where it began: still a drag
     Frame();
-    EXPECT_EQ(Types(input), (std::vector{PointerEventType::Down, PointerEventType::BeginDrag, PointerEventType::Drag,
-                                         PointerEventType::Drag, PointerEventType::EndDrag, PointerEventType::Up}));
+    EXPECT_EQ(Types(input),
+              (std::vector{PointerEventType::Down, PointerEventType::BeginDrag, PointerEventType::Drag,
+                           PointerEventType::Drag, PointerEventType::EndDrag, PointerEventType::Up}));
     EXPECT_EQ(input.PointerEvents()[2].delta, glm::vec2(30, 0));
     EXPECT_EQ(input.PointerPosition(), glm::vec2(100, 100));
 }
@@ -130,8 +131,8 @@ TEST_F(InputTest, APressWhoseReleaseWasLostIsClosedByTheNextPress) {
     input.QueuePointerDown(0, {10, 10});
     input.QueuePointerDown(0, {50, 50});
     Frame();
-    EXPECT_EQ(Types(input), (std::vector{PointerEventType::Down, PointerEventType::Up, PointerEventType::Click,
-                                         PointerEventType::Down}));
+    EXPECT_EQ(Types(input), (std::vector{PointerEventType::Down, PointerEventType::Up,
+                                         PointerEventType::Click, PointerEventType::Down}));
 }
 
 // A reader that asks during the input phase, before the input system's own turn.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -84,7 +83,8 @@ TEST_F(ParticleEmitterTest, DirectionsStayInsideTheConeAroundForward) {
         float widest = 0;
         for (const auto& p : e->Particles()) {
             EXPECT_NEAR(glm::length(p.velocity), 2.0f, 1e-4f);
-            float angle = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(p.velocity), glm::vec3(1, 0, 0)), -1.0f, 1.0f)));
+            float angle = glm::degrees(
+                std::acos(std::clamp(glm::dot(glm::normalize(p.velocity), glm::vec3(1, 0, 0)), -1.0f, 1.0f)));
             EXPECT_LE(angle, spread + 0.05f);
             widest = std::max(widest, angle);
         }

@@ -77,10 +77,10 @@ TEST(Easing, MidpointsMatchWorkedValues) {
 }
 
 TEST(Easing, InAndOutMirrorEachOther) {
-    const Ease pairs[][2] = {{Ease::InSine, Ease::OutSine},   {Ease::InQuad, Ease::OutQuad},
-                             {Ease::InCubic, Ease::OutCubic}, {Ease::InQuart, Ease::OutQuart},
-                             {Ease::InQuint, Ease::OutQuint}, {Ease::InExpo, Ease::OutExpo},
-                             {Ease::InCirc, Ease::OutCirc},   {Ease::InBack, Ease::OutBack},
+    const Ease pairs[][2] = {{Ease::InSine, Ease::OutSine},     {Ease::InQuad, Ease::OutQuad},
+                             {Ease::InCubic, Ease::OutCubic},   {Ease::InQuart, Ease::OutQuart},
+                             {Ease::InQuint, Ease::OutQuint},   {Ease::InExpo, Ease::OutExpo},
+                             {Ease::InCirc, Ease::OutCirc},     {Ease::InBack, Ease::OutBack},
                              {Ease::InBounce, Ease::OutBounce}, {Ease::InElastic, Ease::OutElastic}};
     for (auto& p : pairs)
         for (float t : {0.1f, 0.37f, 0.5f, 0.81f}) {
@@ -94,7 +94,8 @@ TEST(Easing, ParametersChangeTheShape) {
     EXPECT_NEAR(Easing::Evaluate(Ease::OutBack, 0.5f, 0.0f), 0.875f, 1e-6f);
     EXPECT_NEAR(Easing::Evaluate(Ease::InBack, 0.5f, 0.0f), 0.125f, 1e-6f);
     // An amplitude below 1 counts as 1.
-    EXPECT_NEAR(Easing::Evaluate(Ease::OutElastic, 0.5f, 0.2f), Easing::Evaluate(Ease::OutElastic, 0.5f), 1e-6f);
+    EXPECT_NEAR(Easing::Evaluate(Ease::OutElastic, 0.5f, 0.2f), Easing::Evaluate(Ease::OutElastic, 0.5f),
+                1e-6f);
     // A longer period: OutElastic at 0.5 with period 0.6 has s = 0.15: 2^-5 sin(0.35 * 2pi / 0.6) + 1.
     EXPECT_NEAR(Easing::Evaluate(Ease::OutElastic, 0.5f, 1.0f, 0.6f),
                 1.0f + 0.03125f * std::sin(0.35f * 2.0f * 3.14159265f / 0.6f), 1e-5f);
@@ -160,7 +161,8 @@ TEST(AnimationCurve, KeysStaySortedAndTheLaterKeyWinsAtASharedTime) {
 
 TEST(AnimationCurve, KeysWithoutAFiniteTimeAreRefusedEverywhere) {
     // Unordered keys with a NaN among them would break the sort and every later search.
-    engine::AnimationCurve c({{1, 10, 0, 0}, {NAN, 9, 0, 0}, {0, 0, 0, 0}, {INFINITY, 8, 0, 0}, {0.5f, 2, 0, 0}});
+    engine::AnimationCurve c(
+        {{1, 10, 0, 0}, {NAN, 9, 0, 0}, {0, 0, 0, 0}, {INFINITY, 8, 0, 0}, {0.5f, 2, 0, 0}});
     ASSERT_EQ(c.Length(), 3);
     EXPECT_FLOAT_EQ(c.Keys()[0].time, 0.0f);
     EXPECT_FLOAT_EQ(c.Keys()[1].time, 0.5f);

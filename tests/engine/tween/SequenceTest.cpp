@@ -9,7 +9,9 @@ using engine::Sequence;
 using engine::Tween;
 using tweentest::TweenTest;
 
-Tween LinearX(engine::Transform& t, float to, float d) { return Tween::MoveLocalX(t, to, d).SetEase(Ease::Linear); }
+Tween LinearX(engine::Transform& t, float to, float d) {
+    return Tween::MoveLocalX(t, to, d).SetEase(Ease::Linear);
+}
 
 TEST_F(TweenTest, AppendedTweensPlayOneAfterAnotherAndReadTheirStartOnArrival) {
     Sequence s = Sequence::Create().Append(LinearX(T(), 1.0f, 0.5f)).Append(LinearX(T(), 3.0f, 0.5f));
@@ -29,8 +31,8 @@ TEST_F(TweenTest, JoinInsertAndPrependPlaceTweensOnTheTimeline) {
         return Tween::Value(0.0f, 1.0f, dur, [&out](float v) { out = v; }).SetEase(Ease::Linear);
     };
     Sequence s = Sequence::Create()
-                     .Append(value(a, 0.5f))         // 0.5 .. 1.0 once b is prepended
-                     .Join(value(b, 0.25f))          // with a
+                     .Append(value(a, 0.5f))          // 0.5 .. 1.0 once b is prepended
+                     .Join(value(b, 0.25f))           // with a
                      .Insert(1.25f, value(c, 0.25f))  // stretches the timeline to 1.5, then 2.0
                      .Prepend(value(d, 0.5f));        // 0 .. 0.5, pushing the rest later
     EXPECT_NEAR(s.Duration(), 2.0, 1e-6);
@@ -51,7 +53,9 @@ TEST_F(TweenTest, JoinInsertAndPrependPlaceTweensOnTheTimeline) {
 
 TEST_F(TweenTest, IntervalsAndCallbacksFireOnTheFrameTheyAreReached) {
     std::vector<std::pair<std::string, int64_t>> log;
-    auto mark = [&](const char* what) { return [&log, this, what] { log.push_back({what, engine.GetTime().frameCount}); }; };
+    auto mark = [&](const char* what) {
+        return [&log, this, what] { log.push_back({what, engine.GetTime().frameCount}); };
+    };
     Sequence s = Sequence::Create()
                      .AppendCallback(mark("begin"))
                      .Append(LinearX(T(), 1.0f, 0.5f))
@@ -77,10 +81,9 @@ TEST_F(TweenTest, SequenceLoopsRewindOrPlayBackwards) {
     };
     // Timeline: x 0 -> 1 over 0.5, then 1 -> 3 over 0.5; two loops.
     const Case cases[] = {
-        {LoopType::Restart, 75, 0.5f},   // loop 2 rewound to the first tween's start
-        {LoopType::Restart, 120, 3.0f},
-        {LoopType::Yoyo, 75, 2.0f},      // back through the second tween
-        {LoopType::Yoyo, 105, 0.5f},     // and the first
+        {LoopType::Restart, 75, 0.5f},  // loop 2 rewound to the first tween's start
+        {LoopType::Restart, 120, 3.0f}, {LoopType::Yoyo, 75, 2.0f},  // back through the second tween
+        {LoopType::Yoyo, 105, 0.5f},                                 // and the first
         {LoopType::Yoyo, 120, 0.0f},
     };
     for (const Case& c : cases) {
@@ -106,7 +109,7 @@ TEST_F(TweenTest, RestartPutsEveryTweenBackToItsStartBeforeTheLoopBegins) {
     Frames(29);  // the last frame of the first loop
     EXPECT_NEAR(X(), 14.0f / 15, 1e-3f);
     EXPECT_NEAR(probe->GetAlpha(), 1.0f / 225, 1e-4f);  // OutQuad, the default
-    Frames(6);  // the second loop, still in its opening interval
+    Frames(6);                                          // the second loop, still in its opening interval
     EXPECT_FLOAT_EQ(X(), 0.0f);
     EXPECT_FLOAT_EQ(probe->GetAlpha(), 1.0f);
     Frames(25);

@@ -125,7 +125,9 @@ TEST_F(TweenTest, HandlesOutliveTheEngine) {
     {
         engine::Engine e;
         engine::GameObject* box = e.CreateGameObject("Box");
-        t = Tween::Move(box->GetTransform(), {1, 1, 1}, 1.0f).OnKill([] { FAIL() << "nothing runs at teardown"; });
+        t = Tween::Move(box->GetTransform(), {1, 1, 1}, 1.0f).OnKill([] {
+            FAIL() << "nothing runs at teardown";
+        });
         s = Sequence::Create(e).Append(Tween::Value(0.0f, 1.0f, 1.0f, [](float) {}));
         e.StepFrames(3);
         EXPECT_TRUE(t.IsActive());
@@ -142,9 +144,9 @@ TEST_F(TweenTest, ACallbackThatKillsAnotherTweenInTheSameFrame) {
     bool laterCompleted = false;
     Tween later;
     Tween::DelayedCall(0.5f, [&] { later.Kill(); });
-    later = Tween::MoveLocalX(other->GetTransform(), 10.0f, 1.0f)
-                .SetEase(Ease::Linear)
-                .OnComplete([&] { laterCompleted = true; });
+    later = Tween::MoveLocalX(other->GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+        laterCompleted = true;
+    });
     Frames(29);
     float before = other->GetTransform().localPosition.x;
     Frames(1);

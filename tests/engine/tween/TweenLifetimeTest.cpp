@@ -46,11 +46,12 @@ TEST_F(TweenTest, ALinkedTweenDiesWithItsOwnerAndTheOwnersChildrenTakeTheirTween
     auto* owner = engine.CreateGameObject("Owner")->AddComponent<AlphaProbe>();
     engine::GameObject* child = engine.CreateGameObject("Child", go);
     bool ran = false;
-    Tween linked = Tween::Value(0.0f, 1.0f, 1.0f, [&](float) {}).SetLink(owner).OnComplete([&] { ran = true; });
+    Tween linked =
+        Tween::Value(0.0f, 1.0f, 1.0f, [&](float) {}).SetLink(owner).OnComplete([&] { ran = true; });
     Tween childMove = Tween::MoveLocalY(child->GetTransform(), 1.0f, 1.0f);
     EXPECT_FALSE(Tween::IsTweening(*owner));  // linked, not its target
-    engine.Destroy(owner);  // the component alone
-    engine.Destroy(go);     // and the parent of the moving child
+    engine.Destroy(owner);                    // the component alone
+    engine.Destroy(go);                       // and the parent of the moving child
     Frames(1);
     EXPECT_FALSE(linked.IsActive());
     EXPECT_FALSE(childMove.IsActive());

@@ -39,7 +39,9 @@ TEST_F(TweenTest, LoopsAtChosenTimes) {
         SCOPED_TRACE(c.name);
         engine::Engine e;
         float v = 0;
-        Tween t = Tween::Value(0.0f, 1.0f, 1.0f, [&](float x) { v = x; }).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        Tween t = Tween::Value(0.0f, 1.0f, 1.0f, [&](float x) { v = x; })
+                      .SetEase(Ease::Linear)
+                      .SetLoops(c.loops, c.type);
         e.StepFrames(c.frames, tweentest::kFrame);
         EXPECT_NEAR(v, c.expected, 1e-3f);
         EXPECT_EQ(t.IsActive(), c.active);
@@ -64,8 +66,9 @@ TEST_F(TweenTest, IncrementalMovesAndRotationsKeepGoing) {
     EXPECT_NEAR(glm::degrees(glm::angle(T().localRotation)), 135.0f + 90.0f, 1e-2f);
     Frames(15);
     EXPECT_NEAR(X(), 6.0f, 1e-4f);
-    EXPECT_NEAR(std::abs(glm::dot(T().localRotation, glm::angleAxis(glm::radians(270.0f), glm::vec3(0, 0, 1)))), 1.0f,
-                1e-4f);
+    EXPECT_NEAR(
+        std::abs(glm::dot(T().localRotation, glm::angleAxis(glm::radians(270.0f), glm::vec3(0, 0, 1)))), 1.0f,
+        1e-4f);
 }
 
 TEST_F(TweenTest, ABigStepRunsEveryStepCompletion) {

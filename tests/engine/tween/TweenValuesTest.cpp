@@ -92,7 +92,9 @@ TEST_F(TweenTest, RelativeAndAdditiveMoves) {
     EXPECT_NEAR(T().localPosition.z, -1.0f, 1e-4f);
 }
 
-float AngleAboutZ(const glm::quat& q) { return glm::degrees(glm::roll(q)); }
+float AngleAboutZ(const glm::quat& q) {
+    return glm::degrees(glm::roll(q));
+}
 float YawDegrees(const glm::quat& q) {
     glm::vec3 f = q * glm::vec3(0, 0, 1);
     return glm::degrees(std::atan2(f.x, f.z));
@@ -162,7 +164,8 @@ TEST_F(TweenTest, ValueTweensOfEveryNumericKind) {
     Tween::Value(100.0, 200.0, 0.5f, [&](double v) { d = v; }).SetEase(Ease::Linear);
     Tween::Value(0, 9, 0.5f, [&](int v) { i = v; }).SetEase(Ease::Linear);
     Tween::Value(glm::vec2(0), glm::vec2(2, -2), 0.5f, [&](glm::vec2 v) { v2 = v; }).SetEase(Ease::Linear);
-    Tween::To<glm::vec3>([&] { return v3; }, [&](glm::vec3 v) { v3 = v; }, {3, 0, 6}, 0.5f).SetEase(Ease::Linear);
+    Tween::To<glm::vec3>([&] { return v3; }, [&](glm::vec3 v) { v3 = v; }, {3, 0, 6}, 0.5f)
+        .SetEase(Ease::Linear);
     Tween::To<glm::vec4>([&] { return colour; }, [&](glm::vec4 v) { colour = v; }, {1, 0, 0, 1}, 0.5f)
         .SetEase(Ease::Linear);
     Frames(10);  // a third of the way
@@ -187,8 +190,9 @@ TEST_F(TweenTest, IntegerTweensRoundAndSurviveTheWholeRange) {
     Frames(6);
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 2, 3, 3}));  // 0.5, 1, 1.5, ... rounded to nearest
     int big = 0;
-    Tween::Value(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0.1f, [&](int v) { big = v; })
-        .SetEase(Ease::Linear);
+    Tween::Value(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0.1f, [&](int v) {
+        big = v;
+    }).SetEase(Ease::Linear);
     Frames(3);
     EXPECT_NEAR(big, 0, 1000);  // half way, no overflow
     Frames(3);
@@ -258,8 +262,8 @@ TEST_F(TweenTest, CallbacksRunInOrder) {
     EXPECT_TRUE(events.empty());  // still in the delay
     // Frame 3 ends the delay and shows the start; each 3-frame loop then ends with its step.
     Frames(7);
-    EXPECT_EQ(events, (std::vector<std::string>{"start", "update", "update", "update", "update", "step", "update",
-                                                "update", "update", "step", "complete", "kill"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "update", "update", "update", "update", "step",
+                                                "update", "update", "update", "step", "complete", "kill"}));
 }
 
 TEST_F(TweenTest, ZeroDurationAndBadInputsFinishAtOnce) {

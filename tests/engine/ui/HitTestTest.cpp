@@ -64,18 +64,24 @@ TEST_F(UiTest, WhatLetsPointersThroughAnOverlay) {
     };
     const Case cases[] = {
         {"a plain image blocks", [](engine::GameObject&) {}, false},
-        {"an invisible image still blocks", [](engine::GameObject& c) { c.GetComponent<engine::Image>()->SetAlpha(0); }, false},
-        {"not a raycast target", [](engine::GameObject& c) { c.GetComponent<engine::Image>()->raycastTarget = false; }, true},
+        {"an invisible image still blocks",
+         [](engine::GameObject& c) { c.GetComponent<engine::Image>()->SetAlpha(0); }, false},
+        {"not a raycast target",
+         [](engine::GameObject& c) { c.GetComponent<engine::Image>()->raycastTarget = false; }, true},
         {"group that does not block raycasts",
          [](engine::GameObject& c) { c.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false; }, true},
-        {"disabled image", [](engine::GameObject& c) { c.GetComponent<engine::Image>()->SetEnabled(false); }, true},
+        {"disabled image", [](engine::GameObject& c) { c.GetComponent<engine::Image>()->SetEnabled(false); },
+         true},
         {"inactive object", [](engine::GameObject& c) { c.SetActive(false); }, true},
-        {"own canvas sorted below", [](engine::GameObject& c) {
+        {"own canvas sorted below",
+         [](engine::GameObject& c) {
              auto* cv = c.AddComponent<engine::Canvas>();
              cv->overrideSorting = true;
              cv->sortingOrder = -1;
-         }, true},
-        {"own canvas disabled", [](engine::GameObject& c) { c.AddComponent<engine::Canvas>()->SetEnabled(false); }, true},
+         },
+         true},
+        {"own canvas disabled",
+         [](engine::GameObject& c) { c.AddComponent<engine::Canvas>()->SetEnabled(false); }, true},
     };
     for (const Case& c : cases) {
         engine::Engine local;

@@ -23,7 +23,14 @@ TEST_F(UiTest, AnchorsPivotAndAnchoredPositionPlaceTheRectangle) {
     };
     const Case cases[] = {
         {"centred box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}, {440, 910}, {200, 100}},
-        {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}, {10, 1850}, {100, 50}},
+        {"top-left corner, pivot top-left",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {100, 50},
+         {10, -20},
+         {10, 1850},
+         {100, 50}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -100}, {0, 0}, {20, 50}, {1040, 1820}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 300}, {0, 0}, {0, 0}, {1080, 300}},
         {"right edge, moved up", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {60, 60}, {0, 100}, {1020, 1030}, {60, 60}},

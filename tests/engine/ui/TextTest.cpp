@@ -23,7 +23,9 @@ TEST(RichTextParse, TagsAreRemovedUnknownOnesShownAndLinksNumbered) {
         {"<b>bold</b> and <i>it</i>", true, "bold and it", {}},
         {"<color=#FF0000>red</color><color=yellow>y</color>", true, "redy", {}},
         {"<size=50>big</size><size=150%>bigger</size>", true, "bigbigger", {}},
-        {"see <link=\"https://a.example\">here</link> or <link=www.b.example>there</link>", true, "see here or there",
+        {"see <link=\"https://a.example\">here</link> or <link=www.b.example>there</link>",
+         true,
+         "see here or there",
          {"https://a.example", "www.b.example"}},
         {"a<br>b", true, "a\nb", {}},
         {"1 < 2 and <unknown> stays", true, "1 < 2 and <unknown> stays", {}},
@@ -46,8 +48,8 @@ TEST(RichTextParse, TagsAreRemovedUnknownOnesShownAndLinksNumbered) {
 }
 
 TEST(RichTextParse, StylesAndSizesFollowTheirTags) {
-    RichText rt = RichText::Parse("a<size=10>b<size=200%>c</size>d</size>e<b>f</b><color=#00FF0080>g</color>", 20,
-                                  glm::vec4(1), true);
+    RichText rt = RichText::Parse("a<size=10>b<size=200%>c</size>d</size>e<b>f</b><color=#00FF0080>g</color>",
+                                  20, glm::vec4(1), true);
     ASSERT_EQ(rt.glyphs.size(), 7u);
     const float sizes[] = {20, 10, 40, 10, 20, 20, 20};
     for (size_t i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(rt.glyphs[i].size, sizes[i]) << i;
@@ -110,8 +112,10 @@ TEST_F(UiTest, AlignmentPlacesTheTextBlockInTheRectangle) {
         float x, y;  // first glyph's lower-left corner in local space
     };
     const Case cases[] = {
-        {engine::TextAnchor::UpperLeft, -50, 26},     {engine::TextAnchor::MiddleCenter, -10, -12},
-        {engine::TextAnchor::LowerRight, 30, -50},    {engine::TextAnchor::UpperCenter, -10, 26},
+        {engine::TextAnchor::UpperLeft, -50, 26},
+        {engine::TextAnchor::MiddleCenter, -10, -12},
+        {engine::TextAnchor::LowerRight, 30, -50},
+        {engine::TextAnchor::UpperCenter, -10, 26},
     };
     for (const Case& c : cases) {
         l->alignment = c.a;
@@ -123,7 +127,8 @@ TEST_F(UiTest, AlignmentPlacesTheTextBlockInTheRectangle) {
 }
 
 TEST_F(UiTest, LinkHitTestingFindsTheLinkUnderAPoint) {
-    auto* l = UiFactory::CreateLabel(e, "Terms", root, "read <link=\"https://x.example/terms\">terms</link> now", {1000, 100});
+    auto* l = UiFactory::CreateLabel(e, "Terms", root,
+                                     "read <link=\"https://x.example/terms\">terms</link> now", {1000, 100});
     l->fontSize = 20;  // glyphs 10 wide; "read " is 5 glyphs, the link covers glyphs 5..9
     l->alignment = engine::TextAnchor::MiddleLeft;
     // Local x of glyph k's centre: -500 + 10k + 5.

@@ -25,16 +25,11 @@ TEST_F(UiTest, StatusesTellWhyAControlCannotBePressed) {
         UiQueryStatus want;
     };
     const Case cases[] = {
-        {"Close", UiQueryStatus::Ok},
-        {"Canvas/Popup/Close", UiQueryStatus::Ok},
-        {"Popup/Close", UiQueryStatus::Ok},
-        {"opup/Close", UiQueryStatus::Missing},
-        {"Nothing", UiQueryStatus::Missing},
-        {"", UiQueryStatus::Missing},
-        {"Title", UiQueryStatus::NotAControl},
-        {"Locked", UiQueryStatus::NotInteractable},
-        {"Secret", UiQueryStatus::Hidden},
-        {"Offscreen", UiQueryStatus::Hidden},
+        {"Close", UiQueryStatus::Ok},          {"Canvas/Popup/Close", UiQueryStatus::Ok},
+        {"Popup/Close", UiQueryStatus::Ok},    {"opup/Close", UiQueryStatus::Missing},
+        {"Nothing", UiQueryStatus::Missing},   {"", UiQueryStatus::Missing},
+        {"Title", UiQueryStatus::NotAControl}, {"Locked", UiQueryStatus::NotInteractable},
+        {"Secret", UiQueryStatus::Hidden},     {"Offscreen", UiQueryStatus::Hidden},
         {"Under", UiQueryStatus::Covered},
     };
     for (const Case& c : cases) EXPECT_EQ(query.Check(c.name), c.want) << c.name;

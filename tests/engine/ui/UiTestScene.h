@@ -24,8 +24,8 @@ protected:
     engine::UiQuery query{e};
 
     // A button that counts its clicks.
-    engine::Button* CountingButton(const std::string& name, engine::GameObject* parent, glm::vec2 size, glm::vec2 pos,
-                                   int& clicks) {
+    engine::Button* CountingButton(const std::string& name, engine::GameObject* parent, glm::vec2 size,
+                                   glm::vec2 pos, int& clicks) {
         auto* b = engine::UiFactory::CreateButton(e, name, parent, size, pos);
         b->onClick.AddListener([&clicks] { ++clicks; });
         return b;

@@ -45,7 +45,8 @@ TEST_F(UiTest, FilledImagesShowTheirFillAmountOfTheRectangle) {
                     // Radial fills sweep angles, not area, except where the sweep is symmetric.
                     bool symmetric = f == 0.5f && (m == M::Radial180 || m == M::Radial360);
                     if (m == M::Horizontal || m == M::Vertical || f == 0 || f == 1 || symmetric) {
-                        EXPECT_NEAR(area, 20000 * f, 1.0f) << static_cast<int>(m) << " " << origin << " " << f;
+                        EXPECT_NEAR(area, 20000 * f, 1.0f)
+                            << static_cast<int>(m) << " " << origin << " " << f;
                     } else {
                         EXPECT_GT(area, 0) << static_cast<int>(m) << " " << origin << " " << f;
                         EXPECT_LT(area, 20000) << static_cast<int>(m) << " " << origin << " " << f;
@@ -208,18 +209,27 @@ TEST_F(UiTest, ScrollViewLaysOutRowsOnDemandAndScrollsWithinItsContent) {
     layout->padding.top = 20;
     std::vector<engine::Button*> rows;
     for (int i = 0; i < 10; ++i) {
-        auto* row = UiFactory::CreateButton(e, "Row" + std::to_string(i), &content.GetGameObject(), {100, 80});
+        auto* row =
+            UiFactory::CreateButton(e, "Row" + std::to_string(i), &content.GetGameObject(), {100, 80});
         row->GetGameObject().AddComponent<engine::LayoutElement>()->preferredHeight = 80;
         rows.push_back(row);
     }
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     // 20 + 10 x 80 + 9 x 10 = 910 high, rows at 90-pixel steps from the top.
     EXPECT_NEAR(content.GetSize().y, 910, 1e-3);
-    auto top = [&](int i) { return rows[static_cast<size_t>(i)]->GetGameObject().GetComponent<engine::RectTransform>()->GetWorldRect().Max().y; };
+    auto top = [&](int i) {
+        return rows[static_cast<size_t>(i)]
+            ->GetGameObject()
+            .GetComponent<engine::RectTransform>()
+            ->GetWorldRect()
+            .Max()
+            .y;
+    };
     float viewTop = 960 + 250;
     EXPECT_NEAR(top(0), viewTop - 20, 1e-3);
     EXPECT_NEAR(top(3), viewTop - 20 - 270, 1e-3);
-    EXPECT_NEAR(rows[0]->GetGameObject().GetComponent<engine::RectTransform>()->GetWorldRect().width, 400, 1e-3);
+    EXPECT_NEAR(rows[0]->GetGameObject().GetComponent<engine::RectTransform>()->GetWorldRect().width, 400,
+                1e-3);
     EXPECT_NEAR(sv->GetVerticalNormalizedPosition(), 1, 1e-4);
     EXPECT_EQ(query.Check("Row9"), UiQueryStatus::Hidden) << "below the viewport";
 

@@ -64,7 +64,8 @@ TEST_F(AnalyticsFixture, NamesCarryTheGameSettingPrefixAndParametersKeepTheirOrd
     services->Init();
     engine.StepFrames(1);
     EXPECT_EQ(AnalyticManager::GetCorrectEventName("Use_Skill"), "qvTest_Use_Skill");
-    AnalyticManager::LogEvent(AnalyticEvent::UseSkill, {{"id", int64_t{13}}, {"value", std::string("Good")}, {"x", 0.25}});
+    AnalyticManager::LogEvent(AnalyticEvent::UseSkill,
+                              {{"id", int64_t{13}}, {"value", std::string("Good")}, {"x", 0.25}});
     EXPECT_EQ(Lines(), (std::vector<std::string>{"qvTest_Use_Skill id=13 value=Good x=0.25"}));
 }
 

@@ -136,7 +136,8 @@ TEST_F(AudioFixture, ACrossFadeStepsTheVolumeFrameByFrameAsWritten) {
     for (int frame = 1; frame <= 34; ++frame) {
         engine.StepFrames(1);
         seen.push_back(music->volume);
-        if (farmStartedAt < 0 && music->IsPlaying() && music->GetClip()->GetName() == TrackOf("Farm")) farmStartedAt = frame;
+        if (farmStartedAt < 0 && music->IsPlaying() && music->GetClip()->GetName() == TrackOf("Farm"))
+            farmStartedAt = frame;
     }
     std::vector<float> expected;
     for (int k = 0; k < 15; ++k) expected.push_back((0.3f - k * 0.02f) * mv);  // 15 frames down from 0.3

@@ -32,7 +32,8 @@ protected:
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
         for (const auto& entry : std::filesystem::directory_iterator(ConfigLoader::DefaultDirectory()))
-            if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), _dir / entry.path().filename());
+            if (entry.path().extension() == ".json")
+                std::filesystem::copy_file(entry.path(), _dir / entry.path().filename());
     }
 
     json Read(const std::string& file) const {
@@ -105,11 +106,14 @@ TEST_F(ConfigFolder, BrokenValuesNameTheFileAndTheField) {
         // Missing, mistyped and unknown members.
         {"skills.json", "/skillConfig/2/skill/0/countdownTime", std::nullopt,
          "skills.json: skillConfig[2].skill[0].countdownTime: missing"},
-        {"pets.json", "/petConfig/3/gemRequire", "cheap", "pets.json: petConfig[3].gemRequire: must be a whole number"},
-        {"pets.json", "/petConfig/3/gemRequire", 1.5, "pets.json: petConfig[3].gemRequire: must be a whole number"},
+        {"pets.json", "/petConfig/3/gemRequire", "cheap",
+         "pets.json: petConfig[3].gemRequire: must be a whole number"},
+        {"pets.json", "/petConfig/3/gemRequire", 1.5,
+         "pets.json: petConfig[3].gemRequire: must be a whole number"},
         {"pets.json", "/petConfig/1/dsp", 2, "pets.json: petConfig[1].dsp: unknown field"},
         {"game.json", "/gameCfg/extraFeatureConfig/freeCoinChess", 5000000000LL,
-         "game.json: gameCfg.extraFeatureConfig.freeCoinChess: must be a whole number within the 32-bit range"},
+         "game.json: gameCfg.extraFeatureConfig.freeCoinChess: must be a whole number within the 32-bit "
+         "range"},
         {"params.json", "/pramConfig/enemyDmgParamConfig/constantA", 1e39,
          "params.json: pramConfig.enemyDmgParamConfig.constantA: must be a finite number"},
         {"sound.json", "/audioCfg/listSfx/4/typeSound", "Trumpet",
@@ -117,23 +121,32 @@ TEST_F(ConfigFolder, BrokenValuesNameTheFileAndTheField) {
         {"equipment.json", "/armor", std::nullopt, "equipment.json: armor: missing"},
         {"tiers.json", "/tierConfigs", json::object(), "tiers.json: tierConfigs: must be a list"},
         // Sounds.
-        {"sound.json", "/audioCfg/listSfx/5/typeSound", "Button", "sound.json: audioCfg.listSfx[5].typeSound: Button is listed twice"},
-        {"sound.json", "/audioCfg/listSfx/0", std::nullopt, "sound.json: audioCfg.listSfx: needs a Button entry"},
-        {"sound.json", "/audioCfg/listBgm/2/name", "Boss", "sound.json: audioCfg.listBgm: needs a track named \"Boss Fight\""},
+        {"sound.json", "/audioCfg/listSfx/5/typeSound", "Button",
+         "sound.json: audioCfg.listSfx[5].typeSound: Button is listed twice"},
+        {"sound.json", "/audioCfg/listSfx/0", std::nullopt,
+         "sound.json: audioCfg.listSfx: needs a Button entry"},
+        {"sound.json", "/audioCfg/listBgm/2/name", "Boss",
+         "sound.json: audioCfg.listBgm: needs a track named \"Boss Fight\""},
         {"sound.json", "/audioCfg/volumeBgm", 1.5, "sound.json: audioCfg.volumeBgm: must be from 0 to 1"},
         // Lists their readers index.
         {"skills.json", "/skillConfig/4", std::nullopt, "skills.json: skillConfig: needs exactly 5 skills"},
-        {"skills.json", "/skillConfig/1/skill/1", std::nullopt, "skills.json: skillConfig[1].skill: needs at least 2 entries"},
+        {"skills.json", "/skillConfig/1/skill/1", std::nullopt,
+         "skills.json: skillConfig[1].skill: needs at least 2 entries"},
         {"skills.json", "/skillConfig/3/type", "Skill3", "skills.json: skillConfig[3].type: must be Skill4"},
         {"pets.json", "/petConfig/8", std::nullopt, "pets.json: petConfig: needs at least 9 entries"},
         {"pets.json", "/petConfig/4/index", 7, "pets.json: petConfig[4].index: must be 4"},
-        {"pets.json", "/petConfig/5/claimType", "UseGem", "pets.json: petConfig[5].claimType: must be LuckyWheel"},
-        {"pets.json", "/petConfig/2/claimType", "DailyLogin", "pets.json: petConfig[2].claimType: must be UseGem"},
-        {"opponents.json", "/slapNPCConfig/4", std::nullopt, "opponents.json: slapNPCConfig: needs at least 5 entries"},
-        {"opponents.json", "/fightNPCConfig", json::array(), "opponents.json: fightNPCConfig: needs at least 1 entry"},
+        {"pets.json", "/petConfig/5/claimType", "UseGem",
+         "pets.json: petConfig[5].claimType: must be LuckyWheel"},
+        {"pets.json", "/petConfig/2/claimType", "DailyLogin",
+         "pets.json: petConfig[2].claimType: must be UseGem"},
+        {"opponents.json", "/slapNPCConfig/4", std::nullopt,
+         "opponents.json: slapNPCConfig: needs at least 5 entries"},
+        {"opponents.json", "/fightNPCConfig", json::array(),
+         "opponents.json: fightNPCConfig: needs at least 1 entry"},
         {"equipment.json", "/weaponUpgrade/equimentInfors/9", std::nullopt,
          "equipment.json: weaponUpgrade.equimentInfors: needs one model per weapon tier (10)"},
-        {"equipment.json", "/weapon/equimentInfors", json::array(), "equipment.json: weapon.equimentInfors: needs at least 1 entry"},
+        {"equipment.json", "/weapon/equimentInfors", json::array(),
+         "equipment.json: weapon.equimentInfors: needs at least 1 entry"},
         {"game.json", "/gameCfg/extraFeatureConfig/luckyWheelCoinRewardValues/7", std::nullopt,
          "game.json: gameCfg.extraFeatureConfig.luckyWheelCoinRewardValues: needs at least 8 entries"},
         {"game.json", "/gameCfg/extraFeatureConfig/chestRoomCoinRewardValues", json::array({100}),
@@ -145,16 +158,19 @@ TEST_F(ConfigFolder, BrokenValuesNameTheFileAndTheField) {
         {"currency.json", "/currency", json::array(), "currency.json: currency: needs at least 1 entry"},
         {"currency.json", "/currency/1", "", "currency.json: currency[1]: must not be empty"},
         {"tiers.json", "/tierConfigs", json::array(), "tiers.json: tierConfigs: needs at least 1 entry"},
-        {"achievements.json", "/achievmentConfig", json::array(), "achievements.json: achievmentConfig: needs at least 1 entry"},
+        {"achievements.json", "/achievmentConfig", json::array(),
+         "achievements.json: achievmentConfig: needs at least 1 entry"},
         // Divisors and curves.
-        {"skills.json", "/skillConfig/0/skill/1/countdownTime", 0, "skills.json: skillConfig[0].skill[1].countdownTime: must be above 0"},
+        {"skills.json", "/skillConfig/0/skill/1/countdownTime", 0,
+         "skills.json: skillConfig[0].skill[1].countdownTime: must be above 0"},
         {"game.json", "/gameCfg/extraFeatureConfig/decreaseRankTimeInterval", 0,
          "game.json: gameCfg.extraFeatureConfig.decreaseRankTimeInterval: must be above 0"},
         {"game.json", "/gameCfg/extraFeatureConfig/rankToScoreCurve/5/time", 60000,
          "game.json: gameCfg.extraFeatureConfig.rankToScoreCurve[6].time: ranks must rise"},
         {"game.json", "/gameCfg/extraFeatureConfig/rankToScoreCurve/6/value", 20,
          "game.json: gameCfg.extraFeatureConfig.rankToScoreCurve[6].value: the last key must have score 0"},
-        {"game.json", "/gameCfg/extraFeatureConfig/rankToScoreCurve", json::array({{{"time", 1}, {"value", 0}}}),
+        {"game.json", "/gameCfg/extraFeatureConfig/rankToScoreCurve",
+         json::array({{{"time", 1}, {"value", 0}}}),
          "game.json: gameCfg.extraFeatureConfig.rankToScoreCurve: needs at least 2 entries"},
         {"params.json", "/pramConfig/playerDmgParamConfig/constantB", -1,
          "params.json: pramConfig.playerDmgParamConfig.constantB: must not be negative"},
@@ -167,15 +183,20 @@ TEST_F(ConfigFolder, BrokenValuesNameTheFileAndTheField) {
         // Values a reader would never reach or would show wrongly.
         {"skills.json", "/skillConfig/2/skill/0/levelUnlock", 8,
          "skills.json: skillConfig[2].skill[0].levelUnlock: must be above 8"},
-        {"skills.json", "/skillConfig/0/skill/0/levelUnlock", 0, "skills.json: skillConfig[0].skill[0].levelUnlock: must be above 0"},
-        {"tiers.json", "/tierConfigs/0/scoreRequire", 10, "tiers.json: tierConfigs: the lowest tier must require score 0"},
-        {"tiers.json", "/tierConfigs/2/rewardType", "Gem", "tiers.json: tierConfigs[2].rewardType: the leaderboard pays Coin or Gift"},
+        {"skills.json", "/skillConfig/0/skill/0/levelUnlock", 0,
+         "skills.json: skillConfig[0].skill[0].levelUnlock: must be above 0"},
+        {"tiers.json", "/tierConfigs/0/scoreRequire", 10,
+         "tiers.json: tierConfigs: the lowest tier must require score 0"},
+        {"tiers.json", "/tierConfigs/2/rewardType", "Gem",
+         "tiers.json: tierConfigs[2].rewardType: the leaderboard pays Coin or Gift"},
         {"equipment.json", "/armor/equimentInfors/3/lvRequire", 5,
          "equipment.json: armor.equimentInfors[3].lvRequire: must not be below the tier before it"},
-        {"equipment.json", "/weapon/equimentInfors/0/multiplierA", 0, "equipment.json: weapon.equimentInfors[0].multiplierA: must be above 0"},
+        {"equipment.json", "/weapon/equimentInfors/0/multiplierA", 0,
+         "equipment.json: weapon.equimentInfors[0].multiplierA: must be above 0"},
         {"game.json", "/gameCfg/extraFeatureConfig/freeSpinInterval", 0,
          "game.json: gameCfg.extraFeatureConfig.freeSpinInterval: must be above 0"},
-        {"pets.json", "/petConfig/6/petTemplates", "", "pets.json: petConfig[6].petTemplates: must not be empty"},
+        {"pets.json", "/petConfig/6/petTemplates", "",
+         "pets.json: petConfig[6].petTemplates: must not be empty"},
     };
     for (const BrokenCase& c : cases) {
         Fresh();
@@ -203,9 +224,11 @@ TEST_F(ConfigFolder, NameListMustHoldEnoughDistinctNames) {
     const Case cases[] = {
         {tw.c_str(), ""},
         {nt.c_str(), "game.json: gameCfg.extraFeatureConfig.nameList.names: needs at least 20 entries"},
-        {R"({"names": []})", "game.json: gameCfg.extraFeatureConfig.nameList.names: needs at least 20 entries"},
+        {R"({"names": []})",
+         "game.json: gameCfg.extraFeatureConfig.nameList.names: needs at least 20 entries"},
         {db.c_str(), "game.json: gameCfg.extraFeatureConfig.nameList.names[19]: \"Name3\" is listed twice"},
-        {R"({"names": ["Ann", ""]})", "game.json: gameCfg.extraFeatureConfig.nameList.names[1]: must be a text"},
+        {R"({"names": ["Ann", ""]})",
+         "game.json: gameCfg.extraFeatureConfig.nameList.names[1]: must be a text"},
         {R"({"people": []})", "game.json: gameCfg.extraFeatureConfig.nameList: the names file must hold"},
         {R"(["Ann"])", "game.json: gameCfg.extraFeatureConfig.nameList: the names file must hold"},
         {"{\"names\": [", "game.json: gameCfg.extraFeatureConfig.nameList: the names file is not valid JSON"},
@@ -234,8 +257,9 @@ TEST_F(ConfigFolder, MissingAndUnreadableFilesAreNamed) {
     EXPECT_NE(LoadError().find("nobody.json: file is missing"), std::string::npos);
     Patch("game.json", "/gameCfg/extraFeatureConfig/nameList", json("../names.json"));
     EXPECT_NE(LoadError().find("nameList: must name a file in the configuration folder"), std::string::npos);
-    EXPECT_NE(LoadError(ConfigLoader::DefaultDirectory().parent_path() / "no-such-folder").find("file is missing"),
-              std::string::npos);
+    EXPECT_NE(
+        LoadError(ConfigLoader::DefaultDirectory().parent_path() / "no-such-folder").find("file is missing"),
+        std::string::npos);
 }
 
 TEST_F(ConfigFolder, AFailedLoadKeepsTheRecordsItHad) {

@@ -34,7 +34,8 @@ TEST(ConfigEnums, ValuesAndNamesRoundTrip) {
     EXPECT_EQ(static_cast<int>(TypeSound::TonardoSlash), 36);
     EXPECT_EQ(static_cast<int>(SceneIndex::Wave5), 9);
     EXPECT_EQ(static_cast<int>(SkillType::None), 10);
-    for (const auto& [value, name] : EnumNames<TypeSound>::entries) EXPECT_EQ(ParseEnum<TypeSound>(name), value);
+    for (const auto& [value, name] : EnumNames<TypeSound>::entries)
+        EXPECT_EQ(ParseEnum<TypeSound>(name), value);
     EXPECT_EQ(NameOf(TypeSound::powerUpgrade), "powerUpgrade");
     EXPECT_FALSE(ParseEnum<TypeSound>("powerupgrade").has_value());
     EXPECT_EQ(ParseEnum<TypeSound>("powerupgrade", true), TypeSound::powerUpgrade);
@@ -43,7 +44,8 @@ TEST(ConfigEnums, ValuesAndNamesRoundTrip) {
 
 TEST(SoundConfigGetAudio, FallsBackToTheButtonClip) {
     SoundConfig sound;
-    sound.listSfx = {{"click", TypeSound::Button}, {"slash-a", TypeSound::Slash1}, {"pop", TypeSound::OpenPopup}};
+    sound.listSfx = {
+        {"click", TypeSound::Button}, {"slash-a", TypeSound::Slash1}, {"pop", TypeSound::OpenPopup}};
     struct Case {
         TypeSound type;
         const char* clip;
@@ -156,9 +158,9 @@ TEST(StatCurves, PlayerCurveIsSinglePrecisionWithCeiling) {
         double expected;
     };
     const Case cases[] = {
-        {{46, 1.02f, 1.0f}, 0, 46},  // 0^B vanishes for B above 0
-        {{46, 1.02f, 1.0f}, 1, 48},  // ceil(1 + 46.92)
-        {{3, 2.0f, 0.0f}, 0, 4},     // 0^0 is 1
+        {{46, 1.02f, 1.0f}, 0, 46},    // 0^B vanishes for B above 0
+        {{46, 1.02f, 1.0f}, 1, 48},    // ceil(1 + 46.92)
+        {{3, 2.0f, 0.0f}, 0, 4},       // 0^0 is 1
         {{8, 1.043f, 1.58f}, 10, 51},  // ceil(38.02 + 12.19)
         // Near 2^24 a float cannot hold the odd unit the double sum would: 16777216 + 1 stays 16777216.
         {{16777216, 1.0f, 0.0f}, 5, 16777216},

@@ -29,8 +29,12 @@ constexpr double BossFirstInterval = 1.2;  // falls by 0.01 per attack down to 0
 constexpr double WalkBetweenWaves = 3.0;   // seconds of healing between waves
 constexpr int MaxTries = 30;
 
-double LevelBonus(int level) { return std::pow(1.5, std::floor(static_cast<float>(level) / 50.0f)); }
-double IncomeBonus(int level) { return std::pow(2.0, std::floor(static_cast<float>(level) / 50.0f)); }
+double LevelBonus(int level) {
+    return std::pow(1.5, std::floor(static_cast<float>(level) / 50.0f));
+}
+double IncomeBonus(int level) {
+    return std::pow(2.0, std::floor(static_cast<float>(level) / 50.0f));
+}
 
 struct Avatar {
     double dmg, health, heal, crit, critMul;
@@ -57,7 +61,8 @@ public:
         av.health = LevelBonus(level) * _p.playerHeathParamConfig.PlayerCurve(level) * a.multiplierA;
         av.heal = LevelBonus(level) * _p.playerAutoHealParamConfig.PlayerCurve(level) * 0.5 * a.multiplierA;
         const Param& c = _p.criticalChanceParamConfig;
-        av.crit = 100.0 - std::pow(static_cast<double>(c.constantBase), std::pow(static_cast<double>(c.constantA), level));
+        av.crit = 100.0 - std::pow(static_cast<double>(c.constantBase),
+                                   std::pow(static_cast<double>(c.constantA), level));
         av.critMul = w.multiplierB;
         return av;
     }
@@ -88,7 +93,8 @@ public:
             }
             current = std::min(av.health, current + av.heal * WalkBetweenWaves);
         }
-        double bossSeconds = std::ceil(_p.bossHeathParamConfig.EnemyCurve(t) / av.ExpectedHit()) * AvatarAttackInterval;
+        double bossSeconds =
+            std::ceil(_p.bossHeathParamConfig.EnemyCurve(t) / av.ExpectedHit()) * AvatarAttackInterval;
         double taken = 0, clock = 0;
         for (int attack = 0;; ++attack) {
             double interval = std::max(0.4, BossFirstInterval - 0.01 * attack);
@@ -151,16 +157,17 @@ private:
 
 std::string Markdown(const std::vector<Stage>& stages) {
     std::ostringstream out;
-    out << "| stage | power level | next price | coins earned | tries | damage | health | enemy health | enemy damage "
+    out << "| stage | power level | next price | coins earned | tries | damage | health | enemy health | "
+           "enemy damage "
            "| boss health | boss damage | health left | weapon / armor tier | gems |\n";
     out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     out << std::fixed;
     for (const Stage& s : stages) {
-        out << "| " << s.t << " | " << s.levelBefore << " → " << s.levelAfter << " | " << std::setprecision(0) << s.price
-            << " | " << s.earned << " | " << s.tries << " | " << s.avatar.dmg << " | " << s.avatar.health << " | "
-            << s.enemyHealth << " | " << s.enemyDmg << " | " << s.bossHealth << " | " << s.bossDmg << " | "
-            << static_cast<int>(std::lround(s.bossLeft * 100)) << " % | " << s.weaponTier + 1 << " / " << s.armorTier + 1
-            << " | " << s.gems << " |\n";
+        out << "| " << s.t << " | " << s.levelBefore << " → " << s.levelAfter << " | " << std::setprecision(0)
+            << s.price << " | " << s.earned << " | " << s.tries << " | " << s.avatar.dmg << " | "
+            << s.avatar.health << " | " << s.enemyHealth << " | " << s.enemyDmg << " | " << s.bossHealth
+            << " | " << s.bossDmg << " | " << static_cast<int>(std::lround(s.bossLeft * 100)) << " % | "
+            << s.weaponTier + 1 << " / " << s.armorTier + 1 << " | " << s.gems << " |\n";
     }
     return out.str();
 }
@@ -191,7 +198,8 @@ protected:
 TEST_F(Pacing, ANewPlayerWinsTheFirstStageAndBuysALevelInIt) {
     Model untouched(*_cfg);
     double earned = 0, left = 0;
-    EXPECT_TRUE(untouched.Try(1, false, earned, left)) << "stage 1 with the fresh save's stats and no purchase";
+    EXPECT_TRUE(untouched.Try(1, false, earned, left))
+        << "stage 1 with the fresh save's stats and no purchase";
     EXPECT_EQ(_stages[0].tries, 1);
     EXPECT_GT(_stages[0].levelAfter, 0) << "no power level bought in the first stage";
     EXPECT_LE(_cfg->pramConfig.weaponUpgradePriceParamConfig.PlayerCurve(0), 4.0 * 3)
@@ -222,8 +230,9 @@ TEST_F(Pacing, ReadmeTableMatchesTheShippedTuning) {
     for (const Stage& s : _stages)
         if (milestones.count(s.t) || s.tries > 1) rows.push_back(s);
     std::string table = Markdown(rows);
-    EXPECT_EQ(ReadmeTable(), table) << "content/README.md's pacing table is out of date; the tuning now gives:\n"
-                                    << table;
+    EXPECT_EQ(ReadmeTable(), table)
+        << "content/README.md's pacing table is out of date; the tuning now gives:\n"
+        << table;
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST_F(ShippedConfig, PowerLevelZeroGivesTheFreshSaveStats) {
     EXPECT_EQ(p.playerCoinParamConfig.PlayerCurve(0), 4.0);
     EXPECT_EQ(p.playerAutoHealParamConfig.PlayerCurve(0) * 0.5, 1.0);
     const Param& crit = p.criticalChanceParamConfig;
-    double chance = 100.0 - std::pow(static_cast<double>(crit.constantBase), std::pow(static_cast<double>(crit.constantA), 0.0));
+    double chance = 100.0 - std::pow(static_cast<double>(crit.constantBase),
+                                     std::pow(static_cast<double>(crit.constantA), 0.0));
     EXPECT_DOUBLE_EQ(chance, 1.0);
 }
 

@@ -19,7 +19,7 @@ TEST(EventHub, TickFiresAtOnceThenEveryScaledSecondAndNeverWhileFrozen) {
     auto* c = engine.CreateGameObject("c")->AddComponent<TickCounter>();
     hub->OnEverySecondTick.Add(c, &TickCounter::OnTick);
     EXPECT_FALSE(hub->OnEverySecondTick.Add(c, &TickCounter::OnTick));  // second subscription refused
-    engine.Step(kDt);                                                    // start: first tick
+    engine.Step(kDt);                                                   // start: first tick
     EXPECT_EQ(c->ticks, 1);
     engine.StepFrames(60, kDt);
     EXPECT_EQ(c->ticks, 2);

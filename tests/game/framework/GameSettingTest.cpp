@@ -11,8 +11,9 @@ using namespace game;
 
 namespace {
 std::filesystem::path TempDir(const char* tag) {
-    auto d = std::filesystem::temp_directory_path() / (std::string("rehearsal-setting-") + tag + "-" +
-                                                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    auto d = std::filesystem::temp_directory_path() /
+             (std::string("rehearsal-setting-") + tag + "-" +
+              std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(d);
     std::filesystem::create_directories(d);
     return d;
@@ -27,8 +28,9 @@ TEST(GameSetting, LaterFilesOverlayEarlierOnesAndABadFileChangesNothing) {
     std::ofstream(dir / "broken.json") << R"({"aoaId":)";
     QVGameSetting s;
     std::vector<std::string> errors;
-    s.LoadFrom({dir / "build.json", dir / "missing.json", dir / "data.json", dir / "bad.json", dir / "broken.json"},
-               errors);
+    s.LoadFrom(
+        {dir / "build.json", dir / "missing.json", dir / "data.json", dir / "bad.json", dir / "broken.json"},
+        errors);
     EXPECT_EQ(s.bundleVersion, 3);
     EXPECT_EQ(s.androidAppKey, "abcd1234efgh");
     EXPECT_EQ(s.aoaId, "unit-9");  // the bad file did not half-apply

@@ -25,11 +25,14 @@ struct Teardown : engine::Component {
     bool removed = false;
     void OnTick() {}
     void Unsubscribe() {
-        if (auto* evm = EventGlobalManager::Instance()) removed = evm->OnEverySecondTick.Remove(this, &Teardown::OnTick);
+        if (auto* evm = EventGlobalManager::Instance())
+            removed = evm->OnEverySecondTick.Remove(this, &Teardown::OnTick);
     }
 };
 
-void BuildScene(engine::Engine& e) { e.CreateGameObject("ground"); }
+void BuildScene(engine::Engine& e) {
+    e.CreateGameObject("ground");
+}
 
 }  // namespace
 
@@ -87,7 +90,8 @@ TEST(Singletons, NothingAfterQuitAndGuardedTeardownDoesNothing) {
     t->Unsubscribe();
     EXPECT_FALSE(t->removed);
     EXPECT_EQ(Notifier::Instance(), nullptr);
-    EXPECT_TRUE(engine.GetLog().Contains("[Singleton] Instance 'Notifier' already destroyed on application quit."));
+    EXPECT_TRUE(
+        engine.GetLog().Contains("[Singleton] Instance 'Notifier' already destroyed on application quit."));
 }
 
 TEST(Singletons, PerSceneSingletonIsCreatedInTheSceneAndGoesWithIt) {

@@ -13,9 +13,11 @@ using namespace game;
 TEST(OfflineReward, CoinsForWholeMinutesCappedAtTwelveHours) {
     struct Case {
         double seconds, income, coins;
-    } cases[] = {{100.5 * 60, 4, 58}, {59, 4, 0}, {60, 7, 1}, {13 * 3600.0, 7, 720}, {43200, 7, 720}, {-30, 4, 0}};
+    } cases[] = {{100.5 * 60, 4, 58},   {59, 4, 0},      {60, 7, 1},
+                 {13 * 3600.0, 7, 720}, {43200, 7, 720}, {-30, 4, 0}};
     for (auto& c : cases)
-        EXPECT_DOUBLE_EQ(PopupOfflineReward::RewardFor(c.seconds, c.income), c.coins) << c.seconds << " " << c.income;
+        EXPECT_DOUBLE_EQ(PopupOfflineReward::RewardFor(c.seconds, c.income), c.coins)
+            << c.seconds << " " << c.income;
 }
 
 namespace {
@@ -24,10 +26,12 @@ class OfflinePopup : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.Clock().SetUtcOffsetMinutes(0);
-        engine.Clock().SetLocal(engine::DateTime::FromCivil({2026, 12, 29, 10, 0, 0, 0}, engine::DateTimeKind::Local));
+        engine.Clock().SetLocal(
+            engine::DateTime::FromCivil({2026, 12, 29, 10, 0, 0, 0}, engine::DateTimeKind::Local));
         engine.Prefs().SetString("GameData", R"({"user":{"totalLv":4},"playerData":{"income":4.0}})");
         ASSERT_TRUE(content::Boot(engine).ok);
-        for (int i = 0; i < 1200 && engine.GetActiveScene()->GetName() != "Gameplay"; ++i) engine.Step(1 / 60.f);
+        for (int i = 0; i < 1200 && engine.GetActiveScene()->GetName() != "Gameplay"; ++i)
+            engine.Step(1 / 60.f);
         gm = GameManager::Instance();
         gm->timeToShowOfflineReward = 300;
     }

@@ -112,8 +112,9 @@ TEST_F(BootedGame, RemindersReplaceTheirKindAndSkipWhatIsAlreadyDue) {
     // Launch scheduled the comeback reminder at maxOfflineRemindMinute * 60 + 1800 seconds.
     ASSERT_EQ(platform.Pending().size(), 1u);
     int comeback = gm->data.setting.androidPnIndexes.at("RemindComeback");
-    EXPECT_EQ(engine::DateTime::WholeSecondsBetween(platform.Pending().at(comeback).fireTime, engine.Clock().Now()),
-              720 * 60 + 1800);
+    EXPECT_EQ(
+        engine::DateTime::WholeSecondsBetween(platform.Pending().at(comeback).fireTime, engine.Clock().Now()),
+        720 * 60 + 1800);
     EXPECT_EQ(platform.Pending().at(comeback).title, "Where are you?");
     gm->SetupRemindOfflinePushNotification();
     EXPECT_EQ(platform.Pending().size(), 1u);  // the old one was cancelled
@@ -132,7 +133,8 @@ TEST_F(BootedGame, RemindersReplaceTheirKindAndSkipWhatIsAlreadyDue) {
     EXPECT_EQ(platform.Pending().size(), 2u);
     EXPECT_TRUE(gm->data.setting.androidPnIndexes.count("CoinChest"));
     EXPECT_NE(engine.Prefs().GetString("GameData").find("\"CoinChest\":"), std::string::npos);
-    EXPECT_TRUE(engine.GetLog().Contains("PSN >Set Notification: You have received a free coins in the chest."));
+    EXPECT_TRUE(
+        engine.GetLog().Contains("PSN >Set Notification: You have received a free coins in the chest."));
 }
 
 TEST_F(BootedGame, TheFirstRequestRegistersTheChannelAndSetsUpEveryReminderThatApplies) {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/core/EventGlobalManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/save/Database.h"
-
 #include <cmath>
 
 #include "content/config/ConfigLoader.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/config/ConfigManager.h"
+#include "game/core/save/Database.h"
 
 using namespace game;
 
@@ -25,7 +24,8 @@ class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.Clock().SetUtcOffsetMinutes(0);
-        engine.Clock().SetLocal(engine::DateTime::FromCivil({2026, 12, 29, 10, 0, 0, 0}, engine::DateTimeKind::Local));
+        engine.Clock().SetLocal(
+            engine::DateTime::FromCivil({2026, 12, 29, 10, 0, 0, 0}, engine::DateTimeKind::Local));
         gm = GameManager::Instance();
         log = engine.CreateGameObject("log")->AddComponent<SignalLog>();
         auto* evm = EventGlobalManager::Instance();
@@ -58,7 +58,8 @@ TEST_F(GameManagerTest, CurrencyOperationsSignalTheirResultAndNeverGoNegative) {
     EXPECT_FALSE(gm->SpendGem(4));
     EXPECT_TRUE(gm->SpendGem(3));
     EXPECT_EQ(gm->data.user.gem, 0);
-    EXPECT_EQ(log->seen, (std::vector<std::string>{"money:ok", "money:ok", "money:no", "gem:ok", "gem:no", "gem:ok"}));
+    EXPECT_EQ(log->seen,
+              (std::vector<std::string>{"money:ok", "money:ok", "money:no", "gem:ok", "gem:no", "gem:ok"}));
     // Currency changes wait for the next save.
     EXPECT_NE(Stored().find("\"money\":0.0,"), std::string::npos);
 }

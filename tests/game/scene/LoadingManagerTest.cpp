@@ -107,7 +107,8 @@ TEST_F(LoadingFixture, AStoredActionRunsAgainOnEveryLaterLoadOfItsScene) {
     FrameActive("Gameplay");
     engine.StepFrames(40);
     auto count = [&](const std::string& name) {
-        return std::count_if(journal.begin(), journal.end(), [&](auto& j) { return j.rfind(name + "@", 0) == 0; });
+        return std::count_if(journal.begin(), journal.end(),
+                             [&](auto& j) { return j.rfind(name + "@", 0) == 0; });
     };
     EXPECT_EQ(count("hub"), 2);
     EXPECT_EQ(count("finish"), 3);
@@ -170,7 +171,8 @@ TEST_F(LoadingFixture, NoHoldWithoutAnOutstandingFirstOpenAdOrWithAdsOff) {
         engine::Engine e;
         e.RegisterScene(5, "Wave1", [](engine::Engine& en) { en.CreateGameObject("Ground"); });
         e.CreateGameObject("EventGlobalManager")->AddComponent<EventGlobalManager>();
-        e.CreateGameObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>()->shouldShowAds = c.adsEnabled;
+        e.CreateGameObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>()->shouldShowAds =
+            c.adsEnabled;
         auto* l = e.CreateGameObject("LoadingManager")->AddComponent<LoadingManager>();
         auto& aoa = AppOpenAdManager::Static();
         aoa.firstOpenAdRequestPending = c.requested;

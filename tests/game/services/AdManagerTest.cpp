@@ -1,5 +1,4 @@
 #include "AdsFixture.h"
-
 #include "game/services/AdPlacement.h"
 
 using namespace game;
@@ -63,7 +62,8 @@ TEST_F(AdsFixture, ARewardedRequestWithNoFillTellsThePlayerOnlineOrOffline) {
         EventNames();
         journal.clear();
         const auto stamp = LastShowAds();
-        EXPECT_FALSE(ads->ShowRewardedAds(AdPlacement::gemTreasure, Mark("reward"), Mark("start"), Mark("finish")));
+        EXPECT_FALSE(
+            ads->ShowRewardedAds(AdPlacement::gemTreasure, Mark("reward"), Mark("start"), Mark("finish")));
         engine.StepFrames(3);
         EXPECT_TRUE(journal.empty());
         EXPECT_EQ(LastShowAds(), stamp);
@@ -77,7 +77,8 @@ TEST_F(AdsFixture, WithAdsSwitchedOffRemotelyTheRewardIsGrantedAtOnce) {
     StartAds();
     remote->shouldShowAds = false;
     EventNames();
-    EXPECT_FALSE(ads->ShowRewardedAds(AdPlacement::luckyWheell, Mark("reward"), Mark("start"), Mark("finish")));
+    EXPECT_FALSE(
+        ads->ShowRewardedAds(AdPlacement::luckyWheell, Mark("reward"), Mark("start"), Mark("finish")));
     EXPECT_EQ(journal, (std::vector<std::string>{"reward"}));
     EXPECT_TRUE(EventNames().empty());
     EXPECT_FALSE(ads->ShowInterstitialAd(AdPlacement::completedWave, true));
@@ -95,7 +96,8 @@ TEST_F(AdsFixture, TheInterstitialCooldownEndsAfterMoreThanItsWholeSeconds) {
         SCOPED_TRACE(c.secondsSinceLastAd);
         gm->data.user.lastShowAds = Now().AddSeconds(-c.secondsSinceLastAd);
         EventNames();
-        const bool shown = ads->ShowInterstitialAd(AdPlacement::homeButton, false, Mark("start"), Mark("finish"));
+        const bool shown =
+            ads->ShowInterstitialAd(AdPlacement::homeButton, false, Mark("start"), Mark("finish"));
         EXPECT_EQ(shown, c.shown);
         if (!shown) {
             EXPECT_TRUE(EventNames().empty()) << "a refused interstitial logs nothing";

@@ -30,7 +30,8 @@ struct AdsFixture : ::testing::Test {
     std::vector<std::string> journal;
 
     void SetUp() override {
-        engine.Clock().SetLocal(engine::DateTime::FromCivil({2024, 3, 1, 10, 0, 0}, engine::DateTimeKind::Local));
+        engine.Clock().SetLocal(
+            engine::DateTime::FromCivil({2024, 3, 1, 10, 0, 0}, engine::DateTimeKind::Local));
         sandbox.SetLoadSeconds(0);
         sandbox.SetAdSeconds(-1);
         engine.BeginBatch();

@@ -1,7 +1,6 @@
-#include "AdsFixture.h"
-
 #include <functional>
 
+#include "AdsFixture.h"
 #include "game/services/AdPlacement.h"
 
 using namespace game;
@@ -28,11 +27,14 @@ TEST_F(AdsFixture, FailedInterstitialAndBannerLoadsAreRetriedEverySecondUntilOne
     } formats[] = {
         {"LoadInterstitial", "Inter Load Ad Failed. Trying again...",
          [&](bool fill) {
-             sandbox.SetInterstitialOutcome(fill ? sdk::InterstitialOutcome::Ok : sdk::InterstitialOutcome::NoFill);
+             sandbox.SetInterstitialOutcome(fill ? sdk::InterstitialOutcome::Ok
+                                                 : sdk::InterstitialOutcome::NoFill);
          },
          [&] { return ads->IsInterstitialAdReady(); }},
         {"LoadBanner", "Banner Ad Load Failed. Try again after 1s",
-         [&](bool fill) { sandbox.SetBannerOutcome(fill ? sdk::BannerOutcome::Fill : sdk::BannerOutcome::NoFill); },
+         [&](bool fill) {
+             sandbox.SetBannerOutcome(fill ? sdk::BannerOutcome::Fill : sdk::BannerOutcome::NoFill);
+         },
          [&] { return ads->IsBannerAdReady() && sandbox.IsBannerShown(); }},
     };
     auto loads = [&](const Format& f) { return sandbox.Calls().CountOf("mediation", f.loadCall); };
@@ -106,7 +108,8 @@ TEST_F(AdsFixture, AnImpressionWithNetworkAndRevenueIsReportedTwiceOtherwiseNotA
     auto lines = EventNames();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1],
-              "ad_impression_qvm ad_platform=QvMediation ad_source=sandbox ad_unit_name=rewarded_video currency=USD "
+              "ad_impression_qvm ad_platform=QvMediation ad_source=sandbox ad_unit_name=rewarded_video "
+              "currency=USD "
               "value=0.0125 placement=HugDate country_code=US ad_format=Sandbox");
     ASSERT_EQ(attribution.Revenues().size(), before + 1);
     EXPECT_EQ(attribution.Revenues().back().adRevenuePlacement, "HugDate");

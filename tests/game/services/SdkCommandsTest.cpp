@@ -30,7 +30,9 @@ TEST(SdkCommands, EachScriptedOutcomeReachesItsSandbox) {
     h.onRewardedClosed = [&] { seen.push_back("closed"); };
     h.onRewardedShowFailed = [&](const sdk::MediationError&) { seen.push_back("failed"); };
     h.onRewardedUnavailable = [&] { seen.push_back("unavailable"); };
-    h.onInterstitialLoadFailed = [&](const sdk::MediationError& e) { seen.push_back("inter " + e.description); };
+    h.onInterstitialLoadFailed = [&](const sdk::MediationError& e) {
+        seen.push_back("inter " + e.description);
+    };
     mediation.SetHandlers(h);
 
     struct Case {
@@ -104,8 +106,9 @@ TEST(SdkCommands, PrintEventsGivesTheEventsSinceTheLastPrintThenEnd) {
     auto& analytics = engine.GetSystem<sdk::AnalyticsSandbox>();
     analytics.LogEvent("qvRehearsal_Die", {{"level", std::string("7")}});
     analytics.LogEvent("ad_impression_qvm", {{"value", 0.004}, {"currency", std::string("USD")}});
-    EXPECT_EQ(content::TakeAnalyticsEventLines(engine),
-              (std::vector<std::string>{"qvRehearsal_Die level=7", "ad_impression_qvm value=0.004 currency=USD"}));
+    EXPECT_EQ(
+        content::TakeAnalyticsEventLines(engine),
+        (std::vector<std::string>{"qvRehearsal_Die level=7", "ad_impression_qvm value=0.004 currency=USD"}));
     EXPECT_TRUE(content::TakeAnalyticsEventLines(engine).empty());
 
     app::RunnerOptions options;
@@ -113,12 +116,14 @@ TEST(SdkCommands, PrintEventsGivesTheEventsSinceTheLastPrintThenEnd) {
     options.now = "2024-03-01T10:00:00";
     std::ostringstream out, err;
     app::HeadlessRunner runner(options, out, err);
-    EXPECT_EQ(runner.RunScriptText("sdk rewarded skip\nsdk network off\nprint events\n"), app::HeadlessRunner::Ok)
+    EXPECT_EQ(runner.RunScriptText("sdk rewarded skip\nsdk network off\nprint events\n"),
+              app::HeadlessRunner::Ok)
         << err.str();
     EXPECT_EQ(out.str(), "end\n");
 
     std::ostringstream out2, err2;
     app::HeadlessRunner bad(options, out2, err2);
     EXPECT_EQ(bad.RunScriptText("sdk rewarded never\n"), app::HeadlessRunner::BadCommand);
-    EXPECT_NE(err2.str().find("line 1: usage: sdk rewarded earn|skip|fail|nofill"), std::string::npos) << err2.str();
+    EXPECT_NE(err2.str().find("line 1: usage: sdk rewarded earn|skip|fail|nofill"), std::string::npos)
+        << err2.str();
 }

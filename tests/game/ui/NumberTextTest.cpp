@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "PanelFixture.h"
+#include "content/config/ConfigLoader.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "content/config/ConfigLoader.h"
 #include "engine/ui/Label.h"
 #include "game/core/config/ConfigManager.h"
 #include "game/core/ui/Context.h"
@@ -37,7 +37,7 @@ TEST(CompactString, ShortFormsWithTheSuffixesKMBT) {
         {9999999, "10M"},    {12345678, "12.35M"},
         {1e9, "1000M"},      {2.5e9, "2.5B"},
         {1.5e12, "1.5T"},    {1.5e15, "1.5T"},
-        {1e300, "1T"},        {-1234, "-1234"},
+        {1e300, "1T"},       {-1234, "-1234"},
         {-1e7, "-10000000"}, {inf, "Infinity"},
         {-inf, "-Infinity"}, {std::nan(""), "NaN"},
     };
@@ -104,7 +104,8 @@ class LinkTest : public PanelTest {
 protected:
     engine::Label* label = nullptr;
     void SetUp() override {
-        label = engine::UiFactory::CreateLabel(e, "Terms", &gui->root.Get()->GetGameObject(), "", {1000, 100});
+        label =
+            engine::UiFactory::CreateLabel(e, "Terms", &gui->root.Get()->GetGameObject(), "", {1000, 100});
         label->fontSize = 20;  // glyphs 10 wide
         label->alignment = engine::TextAnchor::MiddleLeft;
         label->GetGameObject().AddComponent<game::RichTextLinkHandler>();

@@ -50,7 +50,8 @@ protected:
                 auto* box = engine::UiFactory::CreateImage(go.GetEngine(), "Box", &go, {600, 600}, s.boxAt);
                 anim->popup = engine::Ref<engine::RectTransform>(&box->GetRectTransform());
             }
-            if (s.rootGraphic) anim->rootGraphic = engine::Ref<engine::CanvasGroup>(go.AddComponent<engine::CanvasGroup>());
+            if (s.rootGraphic)
+                anim->rootGraphic = engine::Ref<engine::CanvasGroup>(go.AddComponent<engine::CanvasGroup>());
             p->panelAnimator = engine::Ref<PanelAnim>(anim);
         });
         gui->SetPanelTemplates(r.Templates());
@@ -75,11 +76,11 @@ TEST_F(PanelAnimTest, PopupModeEdgesStartOutsideThePanelByTheirExactDistance) {
         glm::vec3 offset;  // where the box starts, from its rest position
     };
     const Case cases[] = {
-        {In::FromTop, Out::ToTop, {0, 0}, {0, 1260, 0}},        // 960 + 300
+        {In::FromTop, Out::ToTop, {0, 0}, {0, 1260, 0}},  // 960 + 300
         {In::FromBot, Out::ToBot, {0, 0}, {0, -1260, 0}},
-        {In::FromLeft, Out::ToLeft, {0, 0}, {-840, 0, 0}},      // 540 + 300
+        {In::FromLeft, Out::ToLeft, {0, 0}, {-840, 0, 0}},  // 540 + 300
         {In::FromRight, Out::ToRight, {0, 0}, {840, 0, 0}},
-        {In::FromTop, Out::ToTop, {100, 200}, {0, 1060, 0}},    // 200 closer to the top edge
+        {In::FromTop, Out::ToTop, {100, 200}, {0, 1060, 0}},  // 200 closer to the top edge
         {In::FromBot, Out::ToBot, {100, 200}, {0, -1460, 0}},
         {In::FromRight, Out::ToRight, {100, 200}, {740, 0, 0}},
         {In::FromLeft, Out::ToLeft, {100, 200}, {-940, 0, 0}},
@@ -98,7 +99,8 @@ TEST_F(PanelAnimTest, PopupModeEdgesStartOutsideThePanelByTheirExactDistance) {
         a->Close();
         EXPECT_TRUE(a->GetGameObject().ActiveSelf()) << "shown until the out-animation ends";
         e.StepFrames(kAnimFrames);
-        EXPECT_NEAR(glm::length(Box(a).localPosition - (rest + c.offset)), 0, 1e-3) << static_cast<int>(c.out);
+        EXPECT_NEAR(glm::length(Box(a).localPosition - (rest + c.offset)), 0, 1e-3)
+            << static_cast<int>(c.out);
         EXPECT_FALSE(a->GetGameObject().ActiveSelf());
         EXPECT_EQ(outDone, 1);
         // The next test case builds the panel anew.
@@ -219,7 +221,8 @@ protected:
 
     void Make(bool withGroup) {
         e.BeginBatch();
-        auto* go = engine::UiFactory::CreateObject(e, "BtnUpgrade", &gui->root.Get()->GetGameObject(), {200, 100});
+        auto* go =
+            engine::UiFactory::CreateObject(e, "BtnUpgrade", &gui->root.Get()->GetGameObject(), {200, 100});
         go->AddComponent<engine::Image>();
         button = go->AddComponent<game::QVButton>();
         anim = go->AddComponent<game::ButtonAnim>();

@@ -11,9 +11,9 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/audio/AudioAssistant.h"
 #include "game/core/ui/GUIManager.h"
 #include "game/core/ui/TypedPanel.h"
-#include "game/core/audio/AudioAssistant.h"
 
 namespace paneltest {
 
@@ -39,10 +39,12 @@ public:
         Base::Close();
     }
     void RegisterEvent() override {
-        if (auto* b = btnClose.Get()) b->onClick.template AddListener<game::UIPanel>(this, &game::UIPanel::Close);
+        if (auto* b = btnClose.Get())
+            b->onClick.template AddListener<game::UIPanel>(this, &game::UIPanel::Close);
     }
     void UnregisterEvent() override {
-        if (auto* b = btnClose.Get()) b->onClick.template RemoveListener<game::UIPanel>(this, &game::UIPanel::Close);
+        if (auto* b = btnClose.Get())
+            b->onClick.template RemoveListener<game::UIPanel>(this, &game::UIPanel::Close);
     }
 
 protected:
@@ -60,7 +62,8 @@ template <class T>
 void Add(content::PanelTemplateRegistry& r) {
     r.Register(T::kId, [](engine::GameObject& go) {
         auto* p = content::BuildPanelRoot<T>(go);
-        auto* close = engine::UiFactory::CreateButton(go.GetEngine(), "BtnClose", &go, {100, 100}, {400, 800});
+        auto* close =
+            engine::UiFactory::CreateButton(go.GetEngine(), "BtnClose", &go, {100, 100}, {400, 800});
         p->btnClose = engine::Ref<engine::Button>(close);
     });
 }
@@ -79,7 +82,8 @@ inline content::PanelTemplateRegistry TestRegistry() {
 class PanelTest : public ::testing::Test {
 protected:
     engine::Engine e;
-    game::EventGlobalManager* evm = e.CreateGameObject("EventGlobalManager")->AddComponent<game::EventGlobalManager>();
+    game::EventGlobalManager* evm =
+        e.CreateGameObject("EventGlobalManager")->AddComponent<game::EventGlobalManager>();
     game::GUIManager* gui = content::GuiManagerBuilder::Build(e, TestRegistry());
     engine::UiQuery query{e};
 

@@ -17,7 +17,9 @@ TEST(PanelLayers, TypeNamesAndTheLayerTheirNameSelects) {
     const std::set<int> none{0, 50, 54};
     for (int v = 0; v <= 54; ++v) {
         auto t = static_cast<UiPanelType>(v);
-        PanelType want = screens.count(v) ? PanelType::Screen : none.count(v) ? PanelType::None : PanelType::Popup;
+        PanelType want = screens.count(v) ? PanelType::Screen
+                         : none.count(v)  ? PanelType::None
+                                          : PanelType::Popup;
         EXPECT_EQ(game::GameHelper::GetPanelType(t), want) << game::ToString(t);
         if (v != 50) {
             EXPECT_EQ(game::ParseUiPanelType(game::ToString(t)), t) << v;
@@ -40,9 +42,12 @@ TEST(PanelLayers, TypeNamesAndTheLayerTheirNameSelects) {
         const char* key;
         PanelType kind;
     };
-    const Key keys[] = {{"PopupNotification", PanelType::Popup}, {"Notify", PanelType::Notification},
-                        {"PopupScreen", PanelType::Screen},       {"screen", PanelType::None},
-                        {"", PanelType::None},                    {"MyNotice", PanelType::Notification}};
+    const Key keys[] = {{"PopupNotification", PanelType::Popup},
+                        {"Notify", PanelType::Notification},
+                        {"PopupScreen", PanelType::Screen},
+                        {"screen", PanelType::None},
+                        {"", PanelType::None},
+                        {"MyNotice", PanelType::Notification}};
     for (const Key& k : keys) EXPECT_EQ(game::GameHelper::GetPanelType(k.key), k.kind) << k.key;
 }
 
@@ -76,7 +81,8 @@ TEST_F(PanelTest, CloseAllPopupClosesEveryShownPopupOldestFirst) {
     auto popups = gui->ShowingPopups();
     gui->CloseAllPopup();
     EXPECT_TRUE(gui->ShowingPopups().empty());
-    for (game::UIPanel* p : popups) EXPECT_FALSE(p->GetGameObject().ActiveSelf()) << game::ToString(p->GetId());
+    for (game::UIPanel* p : popups)
+        EXPECT_FALSE(p->GetGameObject().ActiveSelf()) << game::ToString(p->GetId());
     EXPECT_EQ(PopupA::Instance(), nullptr);
     EXPECT_EQ(PopupC::Instance(), nullptr);
 }
@@ -164,7 +170,8 @@ TEST_F(PanelTest, TypesWithoutATemplateOrALayerShowNothing) {
     EXPECT_EQ(gui->NewPanel(UiPanelType::SdkPlaceHolder), nullptr);
     EXPECT_TRUE(e.GetLog().Contains("selects no layer"));
     // A template that builds another type's panel is refused.
-    std::vector<engine::Template> wrong{{"PopupRevive", [](engine::GameObject& go) { content::BuildPanelRoot<PopupA>(go); }}};
+    std::vector<engine::Template> wrong{
+        {"PopupRevive", [](engine::GameObject& go) { content::BuildPanelRoot<PopupA>(go); }}};
     gui->SetPanelTemplates(wrong);
     EXPECT_EQ(gui->NewPanel(UiPanelType::PopupRevive), nullptr);
     EXPECT_TRUE(gui->ShowingPopups().empty());
@@ -193,14 +200,16 @@ TEST_F(PanelTest, PanelsPlayTheirOpenAndCloseSounds) {
     b->OnAppear();
     b->Close();
     EXPECT_EQ(game::AudioAssistant::MixBuffer(),
-              (std::vector<game::TypeSound>{game::TypeSound::OpenPopup, game::TypeSound::ClosePopup, game::TypeSound::Button}));
+              (std::vector<game::TypeSound>{game::TypeSound::OpenPopup, game::TypeSound::ClosePopup,
+                                            game::TypeSound::Button}));
 }
 
 TEST_F(PanelTest, ShownPanelsListsNotificationsPopupsThenScreensTopFirst) {
     Play::Show();
     PopupA::Show();
     PopupB::Show();
-    EXPECT_EQ(Ids(gui->ShownPanels()), (V{UiPanelType::PopupRate, UiPanelType::PopupSetting, UiPanelType::PlayScreen}));
+    EXPECT_EQ(Ids(gui->ShownPanels()),
+              (V{UiPanelType::PopupRate, UiPanelType::PopupSetting, UiPanelType::PlayScreen}));
     PopupA::Instance()->Close();
     EXPECT_EQ(Ids(gui->ShownPanels()), (V{UiPanelType::PopupRate, UiPanelType::PlayScreen}));
     EXPECT_TRUE(gui->IsShown(UiPanelType::PlayScreen));
@@ -314,7 +323,8 @@ TEST_F(PanelTest, TutorialHoleFormsPlaceTheHolesAndTheHand) {
 
 TEST_F(PanelTest, NumberAndFillStepsEndOnTheNewValue) {
     auto* holder = e.CreateGameObject("Holder")->AddComponent<game::UILoading>();
-    auto* label = engine::UiFactory::CreateLabel(e, "Count", gui->root.Get() ? &gui->root.Get()->GetGameObject() : nullptr, "");
+    auto* label = engine::UiFactory::CreateLabel(
+        e, "Count", gui->root.Get() ? &gui->root.Get()->GetGameObject() : nullptr, "");
     auto* image = engine::UiFactory::CreateImage(e, "Bar", &gui->root.Get()->GetGameObject());
     holder->StartCoroutine(game::GUIManager::TextAnim(engine::Ref<engine::Label>(label), 1000, 2000000));
     holder->StartCoroutine(game::GUIManager::ProgressAnim(engine::Ref<engine::Image>(image), 0.0f, 0.5f));

@@ -19,12 +19,16 @@ std::vector<std::string> Problems(engine::Engine& e, const engine::Template& t) 
     auto type = game::ParseUiPanelType(t.name);
     if (!panel) out.push_back(t.name + ": no panel on its root");
     if (!type) out.push_back(t.name + ": not a panel type name");
-    if (panel && type && panel->GetId() != *type) out.push_back(t.name + ": builds " + game::ToString(panel->GetId()));
+    if (panel && type && panel->GetId() != *type)
+        out.push_back(t.name + ": builds " + game::ToString(panel->GetId()));
     for (auto* anim : go->GetComponentsInChildren<game::PanelAnim>(true))
-        if (anim->OutAnimNeverEnds()) out.push_back(t.name + ": " + anim->GetGameObject().GetName() + " fades out with no root graphic");
+        if (anim->OutAnimNeverEnds())
+            out.push_back(t.name + ": " + anim->GetGameObject().GetName() +
+                          " fades out with no root graphic");
     for (auto* anim : go->GetComponentsInChildren<game::ButtonAnim>(true))
         if (anim->HideNeedsMissingCanvasGroup())
-            out.push_back(t.name + ": " + anim->GetGameObject().GetName() + " fades out with no canvas group");
+            out.push_back(t.name + ": " + anim->GetGameObject().GetName() +
+                          " fades out with no canvas group");
     e.Destroy(holder);
     e.StepFrames(1);
     return out;
@@ -35,7 +39,8 @@ std::vector<std::string> Problems(engine::Engine& e, const engine::Template& t) 
 TEST_F(PanelTest, EveryRegisteredTemplateBuildsItsPanelAndItsAnimationsCanEnd) {
     for (auto& t : content::PanelTemplateRegistry::Default().Templates())
         EXPECT_EQ(Problems(e, t), std::vector<std::string>{}) << t.name;
-    for (auto& t : TestRegistry().Templates()) EXPECT_EQ(Problems(e, t), std::vector<std::string>{}) << t.name;
+    for (auto& t : TestRegistry().Templates())
+        EXPECT_EQ(Problems(e, t), std::vector<std::string>{}) << t.name;
 }
 
 TEST_F(PanelTest, TheTemplateCheckCatchesAnimationsThatCanNeverEnd) {
@@ -49,9 +54,11 @@ TEST_F(PanelTest, TheTemplateCheckCatchesAnimationsThatCanNeverEnd) {
                                 content::BuildPanelRoot<PopupA>(go);
                                 auto* b = engine::UiFactory::CreateObject(go.GetEngine(), "BtnClaim", &go);
                                 b->AddComponent<game::QVButton>();
-                                b->AddComponent<game::ButtonAnim>()->hideAnimType = game::ButtonAnim::HideAnimType::FadeOut;
+                                b->AddComponent<game::ButtonAnim>()->hideAnimType =
+                                    game::ButtonAnim::HideAnimType::FadeOut;
                             }};
-    engine::Template misnamed{"PopupRevive", [](engine::GameObject& go) { content::BuildPanelRoot<PopupA>(go); }};
+    engine::Template misnamed{"PopupRevive",
+                              [](engine::GameObject& go) { content::BuildPanelRoot<PopupA>(go); }};
     EXPECT_EQ(Problems(e, fade).size(), 1u);
     EXPECT_EQ(Problems(e, button).size(), 1u);
     EXPECT_EQ(Problems(e, misnamed), std::vector<std::string>{"PopupRevive: builds PopupSetting"});

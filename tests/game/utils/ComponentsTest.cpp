@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/pool/PoolSystem.h"
@@ -101,9 +100,13 @@ TEST(AutoDestroyTimer, DespawnOfAnObjectNoPoolMadeDestroysIt) {
 
 // ---------------------------------------------------------------- AutoRotate
 
-bool SameRotation(const glm::quat& a, const glm::quat& b) { return std::fabs(glm::dot(a, b)) > 1 - 1e-5f; }
+bool SameRotation(const glm::quat& a, const glm::quat& b) {
+    return std::fabs(glm::dot(a, b)) > 1 - 1e-5f;
+}
 
-glm::quat FromDegrees(glm::vec3 d) { return glm::quat(glm::radians(d)); }
+glm::quat FromDegrees(glm::vec3 d) {
+    return glm::quat(glm::radians(d));
+}
 
 TEST(AutoRotateSpin, TurnsItsAxisAndKeepsTheOtherAngles) {
     struct Case {

@@ -6,14 +6,13 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Engine.h"
 #include "SeededEngine.h"
+#include "engine/core/Engine.h"
 #include "game/core/utils/Int2.h"
 #include "game/core/utils/Utils.h"
 
@@ -110,9 +109,16 @@ TEST(AnimationCurveEvaluate, ClampsInterpolatesAndSteps) {
         float value;
     };
     const std::vector<Case> cases = {
-        {&smooth, -1, 0},   {&smooth, 0, 0},    {&smooth, 0.25f, 0.15625f}, {&smooth, 0.5f, 0.5f},
-        {&smooth, 1, 1},    {&smooth, 9, 1},    {&step, 0.5f, 1},           {&step, 1.99f, 1},
-        {&step, 2, 5},      {&smooth, std::numeric_limits<float>::quiet_NaN(), 0},
+        {&smooth, -1, 0},
+        {&smooth, 0, 0},
+        {&smooth, 0.25f, 0.15625f},
+        {&smooth, 0.5f, 0.5f},
+        {&smooth, 1, 1},
+        {&smooth, 9, 1},
+        {&step, 0.5f, 1},
+        {&step, 1.99f, 1},
+        {&step, 2, 5},
+        {&smooth, std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
@@ -131,8 +137,8 @@ TEST(AnimationCurveEvaluate, KeysStayInTimeOrder) {
 }
 
 TEST(UtilsCurve, SetCurveLinearMakesStraightSegments) {
-    engine::AnimationCurve c({engine::Keyframe(0, 0, 9, -9), engine::Keyframe(1, 2, 4, 4), engine::Keyframe(3, 2, -3, 8),
-                              engine::Keyframe(4, 0, 1, 1)});
+    engine::AnimationCurve c({engine::Keyframe(0, 0, 9, -9), engine::Keyframe(1, 2, 4, 4),
+                              engine::Keyframe(3, 2, -3, 8), engine::Keyframe(4, 0, 1, 1)});
     Utils::SetCurveLinear(c);
     struct Tangents {
         float in, out;
@@ -150,7 +156,8 @@ TEST(UtilsCurve, SetCurveLinearMakesStraightSegments) {
 
 TEST(UtilsCurve, KeysSharingATimeKeepTheirPlacesAndGiveNoNaN) {
     // Rank curves can put several keys at one time; their empty segment must not poison the rest.
-    engine::AnimationCurve c({engine::Keyframe(0, 0), engine::Keyframe(2, 5), engine::Keyframe(2, 7), engine::Keyframe(4, 9)});
+    engine::AnimationCurve c(
+        {engine::Keyframe(0, 0), engine::Keyframe(2, 5), engine::Keyframe(2, 7), engine::Keyframe(4, 9)});
     Utils::SetCurveLinear(c);
     ASSERT_EQ(c.Length(), 4);
     EXPECT_EQ(c.Keys()[1].value, 5);
@@ -199,7 +206,9 @@ TEST(UtilsSnap, JumpPutsTheChildAtTheOriginOnTheScrollingAxes) {
         glm::vec2 expected;
     };
     // Content at (10, 50), row at (-30, -250) in the view's space: content − row = (40, 300).
-    for (const auto& c : std::vector<Case>{{false, true, {7, 300}}, {true, false, {40, 50}}, {true, true, {40, 300}},
+    for (const auto& c : std::vector<Case>{{false, true, {7, 300}},
+                                           {true, false, {40, 50}},
+                                           {true, true, {40, 300}},
                                            {false, false, {7, 50}}}) {
         SnapScene s;
         s.scroller->horizontal = c.horizontal;
@@ -337,8 +346,13 @@ TEST(UtilsMath, RoundHalvesAwayFromZero) {
         int decimals;
         float out;
     };
-    for (const auto& c : std::vector<Case>{{2.5f, 0, 3}, {-2.5f, 0, -3}, {0.125f, 2, 0.13f}, {-0.125f, 2, -0.13f},
-                                           {1.23456f, 3, 1.235f}, {7.5f, -2, 8}, {1.25f, 99, 1.25f}}) {
+    for (const auto& c : std::vector<Case>{{2.5f, 0, 3},
+                                           {-2.5f, 0, -3},
+                                           {0.125f, 2, 0.13f},
+                                           {-0.125f, 2, -0.13f},
+                                           {1.23456f, 3, 1.235f},
+                                           {7.5f, -2, 8},
+                                           {1.25f, 99, 1.25f}}) {
         SCOPED_TRACE(c.in);
         glm::vec3 r = Utils::Round({c.in, -c.in, 0}, c.decimals);
         EXPECT_FLOAT_EQ(r.x, c.out);
@@ -353,8 +367,13 @@ TEST(UtilsMath, BoxesOverlapOnlyWhenTheyCross) {
         bool overlap;
     };
     // Box A: 2 × 2 at the origin; box B: 2 × 4.
-    for (const auto& c : std::vector<Case>{{{0, 0}, true}, {{1.9f, 0}, true}, {{2, 0}, false}, {{0, 2.9f}, true},
-                                           {{0, 3}, false}, {{-1.5f, -2.5f}, true}, {{5, 5}, false}}) {
+    for (const auto& c : std::vector<Case>{{{0, 0}, true},
+                                           {{1.9f, 0}, true},
+                                           {{2, 0}, false},
+                                           {{0, 2.9f}, true},
+                                           {{0, 3}, false},
+                                           {{-1.5f, -2.5f}, true},
+                                           {{5, 5}, false}}) {
         SCOPED_TRACE(c.posB.x);
         EXPECT_EQ(Utils::IsCollider({0, 0}, {2, 2}, c.posB, {2, 4}), c.overlap);
         EXPECT_EQ(Utils::IsCollider(c.posB, {2, 4}, {0, 0}, {2, 2}), c.overlap);
@@ -381,7 +400,11 @@ TEST(UtilsFlags, BitsAreTakenModuloTheWidth) {
         int bit;
         int32_t mask;
     };
-    for (const auto& c : std::vector<Case>{{0, 1}, {5, 32}, {31, std::numeric_limits<int32_t>::min()}, {32, 1}, {-1, std::numeric_limits<int32_t>::min()}}) {
+    for (const auto& c : std::vector<Case>{{0, 1},
+                                           {5, 32},
+                                           {31, std::numeric_limits<int32_t>::min()},
+                                           {32, 1},
+                                           {-1, std::numeric_limits<int32_t>::min()}}) {
         SCOPED_TRACE(c.bit);
         EXPECT_EQ(Utils::RaiseFlag(0, c.bit), c.mask);
         EXPECT_TRUE(Utils::CheckFlag(c.mask, c.bit));
@@ -392,8 +415,11 @@ TEST(UtilsFlags, BitsAreTakenModuloTheWidth) {
         int bit;
         int64_t mask;
     };
-    for (const auto& c : std::vector<LongCase>{{0, 1}, {40, int64_t{1} << 40}, {63, std::numeric_limits<int64_t>::min()},
-                                               {64, 1}, {-1, std::numeric_limits<int64_t>::min()}}) {
+    for (const auto& c : std::vector<LongCase>{{0, 1},
+                                               {40, int64_t{1} << 40},
+                                               {63, std::numeric_limits<int64_t>::min()},
+                                               {64, 1},
+                                               {-1, std::numeric_limits<int64_t>::min()}}) {
         SCOPED_TRACE(c.bit);
         EXPECT_EQ(Utils::RaiseFlagLong(0, c.bit), c.mask);
         EXPECT_TRUE(Utils::CheckFlagLong(c.mask, c.bit));

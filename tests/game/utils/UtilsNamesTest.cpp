@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "SeededEngine.h"
+#include "engine/core/Engine.h"
 #include "game/core/utils/Utils.h"
 
 namespace {
 
 using game::Utils;
 
-Utils::NamesList Names(std::vector<std::string> names) { return Utils::NamesList{std::move(names)}; }
+Utils::NamesList Names(std::vector<std::string> names) {
+    return Utils::NamesList{std::move(names)};
+}
 
 const std::vector<std::string> kFive = {"Ann", "Bo", "Cid", "Dee", "Eve"};
 
@@ -92,7 +94,12 @@ TEST(UtilsNames, NameByRankWrapsAndNameExistIsExact) {
         int64_t rank;
         const char* name;
     };
-    for (const auto& c : std::vector<Case>{{0, "Ann"}, {4, "Eve"}, {5, "Ann"}, {7, "Cid"}, {-1, "Eve"}, {-5, "Ann"},
+    for (const auto& c : std::vector<Case>{{0, "Ann"},
+                                           {4, "Eve"},
+                                           {5, "Ann"},
+                                           {7, "Cid"},
+                                           {-1, "Eve"},
+                                           {-5, "Ann"},
                                            {std::numeric_limits<int64_t>::min(), "Cid"}}) {
         SCOPED_TRACE(c.rank);
         EXPECT_EQ(Utils::GetNameByRank(list, c.rank), c.name);

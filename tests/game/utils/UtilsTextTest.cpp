@@ -123,7 +123,8 @@ TEST(UtilsSmallText, CountRomanAndReplace) {
     EXPECT_EQ(Utils::ToCountFormat(-5, 3), "-05");
 
     const std::vector<std::string> roman = {"", "I", "II", "III", "IV", ""};
-    for (int v = -1; v <= 4; ++v) EXPECT_EQ(Utils::GetRomanNumeralsForShipTier(v), roman[static_cast<size_t>(v + 1)]) << v;
+    for (int v = -1; v <= 4; ++v)
+        EXPECT_EQ(Utils::GetRomanNumeralsForShipTier(v), roman[static_cast<size_t>(v + 1)]) << v;
 
     EXPECT_EQ(Utils::StringReplaceAt("abc", 1, 'x'), "axc");
     EXPECT_EQ(Utils::StringReplaceAt("abc", 0, 'x'), "xbc");
