@@ -39,6 +39,7 @@ private:
     int _index = -1;  // place in the physics system's list, for swap-removal
     WorldShape _shape;
     Bounds _bounds;
+    bool _onDynamicBody = false;       // moved by a rigid body, so other bodies pass through it
     std::vector<Collider*> _touching;  // trigger partners of the pairs now active
 };
 

@@ -102,15 +102,16 @@ private:
     bool IsTriggerPair(const Collider& a, const Collider& b) const;
     bool Blocks(const Collider& solid, const Collider& mover) const;
     void EvaluateTriggers();
-    void BeginPair(const PairKey& key);
+    void BeginPair(const Ref<Collider>& first, const Ref<Collider>& second);
     void EndPair(const PairKey& key);
     void Notify(Collider& listenerSide, Collider& other, Event event);
     std::vector<Collider*> Overlap(const WorldShape& shape, uint32_t layerMask, QueryTriggers triggers);
     void StepBody(Rigidbody& body, float dt);
     void StepController(CharacterController& controller, float dt);
     // Pushes shape (of mover) out of every solid collider it overlaps; returns the total push.
-    glm::vec3 Depenetrate(WorldShape& shape, const Collider& mover, float groundNormalY, bool& touchedGround,
-                          glm::vec3* velocity);
+    glm::vec3 Depenetrate(WorldShape& shape, const Collider& mover, bool skipBodies, float groundNormalY,
+                          bool& touchedGround, glm::vec3* velocity);
+    bool HasGroundWithin(const WorldShape& shape, const Collider& mover, float distance, float groundNormalY);
 
     Engine& _engine;
     uint32_t _layerMasks[kLayerCount];
@@ -119,10 +120,10 @@ private:
     std::vector<CharacterController*> _controllers;
     std::unordered_map<PairKey, ActivePair, PairKeyHash> _pairs;
     BroadPhase _broadPhase;
-    std::vector<std::pair<Collider*, Collider*>> _candidates;
-    std::vector<PairKey> _enters;
+    std::vector<Bounds> _bounds;
+    std::vector<std::pair<int, int>> _candidates;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> _enters;
     std::vector<PairKey> _exits;
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> _enterColliders;
     int64_t _evaluation = 0;
 };
 
