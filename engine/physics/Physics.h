@@ -2,8 +2,10 @@
 // colliders, rigid bodies and character controllers, moves bodies and controllers on the fixed
 // step, and once every frame, in the Physics phase after the fixed steps, finds which trigger pairs
 // started or stopped touching and tells their listeners. A pair is a trigger pair when at least one
-// of its colliders is a trigger and their layers collide; two colliders of one object never pair.
-// Listeners may destroy, disable or enable anything during their calls.
+// of its colliders is a trigger and their layers collide; two colliders of one object never pair
+// (a weapon trigger on a child object does pair with its owner's body: listeners tell them apart).
+// Listeners may destroy, disable or enable anything during their calls: a pair whose collider goes
+// away before its turn is skipped, and a collider enabled during a call pairs on the next frame.
 #pragma once
 
 #include <cstdint>

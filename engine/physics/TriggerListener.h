@@ -1,5 +1,7 @@
 // Implemented by components that want to hear when a trigger pair on their object starts or stops
-// touching. Every component on either object of the pair is told, with the other object's collider.
+// touching. Every component on either object of the pair is told, with the other object's collider,
+// enabled or not (a pooled object switched off still hears its pairs end). The trigger's side hears
+// first.
 #pragma once
 
 namespace engine {

@@ -273,6 +273,20 @@ TEST_F(TriggerTest, ATriggerDisablingItselfOnItsFirstHitStopsThere) {
     EXPECT_EQ(heard[1].rfind("shot exit t", 0), 0u);
 }
 
+TEST_F(TriggerTest, AColliderAListenerEnablesPairsOnTheNextFrame) {
+    auto* door = Sphere("door", {0, 0, 0}, 2.0f, true);
+    Sphere("key", {0.5f, 0, 0}, 0.3f);
+    auto* guard = Sphere("guard", {-0.5f, 0, 0}, 0.3f);
+    guard->SetEnabled(false);
+    door->GetComponent<phystest::Journal>()->react = [guard](Collider& other, bool enter) {
+        if (enter && other.GetGameObject().GetName() == "key") guard->SetEnabled(true);
+    };
+    Frame();
+    EXPECT_THAT(Take(), UnorderedElementsAre("door enter key", "key enter door"));
+    Frame();
+    EXPECT_THAT(Take(), UnorderedElementsAre("door enter guard", "guard enter door"));
+}
+
 TEST_F(TriggerTest, EveryListenerOnTheObjectIsTold) {
     auto* volume = Sphere("volume", {0, 0, 0}, 1.0f, true);
     Listen(&volume->GetGameObject());
