@@ -175,7 +175,7 @@ TEST_F(ControllerFolderTest, ContentChecksNameTheControllerFileAndWhatIsMissing)
               (std::vector<std::string>{
                   "Enemy.json: states[].clip.events: no clip raises \"Die\" (needed by enemy \"Goblin\")",
                   "Enemy.json: states: no state \"Death\" (needed by enemy \"Goblin\")",
-                  "Boss.json: missing: no animator controller \"Boss\" (needed by the boss)"}));
+                  "Boss.json: missing (the animator controller needed by the boss)"}));
 }
 
 }  // namespace

@@ -125,6 +125,44 @@ TEST_F(AnimatorTest, AHandlerThatDestroysTheObjectEndsItsEventsThatFrame) {
     Step(0.1f);
 }
 
+struct TeardownCase {
+    const char* label;
+    std::function<void(engine::Engine&, engine::Animator&)> act;
+};
+
+class TeardownTest : public AnimatorTest, public ::testing::WithParamInterface<TeardownCase> {};
+
+TEST_P(TeardownTest, AHandlerThatTearsDownTheAnimatorEndsItsFrame) {
+    Animate(kSwing);  // the animator holds the only reference to its controller
+    Recorder* first = Listen({"Hit", "Shake", "End"}, "first");
+    Listen({"Hit", "Shake", "End"}, "second");
+    first->then = [&](const engine::AnimationEvent& e) {
+        first->then = nullptr;
+        GetParam().act(engine, *animator);
+        log.push_back("after:" + e.functionName);  // the event outlives what the handler did
+    };
+    Step(0.8f);
+    EXPECT_EQ(log, (Log{"first:Hit(2)", "after:Hit"}));
+    Step(0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, TeardownTest,
+    ::testing::Values(
+        TeardownCase{"DestroyObject",
+                     [](engine::Engine& e, engine::Animator& a) { e.Destroy(&a.GetGameObject()); }},
+        TeardownCase{"DestroyAnimator", [](engine::Engine& e, engine::Animator& a) { e.Destroy(&a); }},
+        TeardownCase{"DisableAnimator", [](engine::Engine&, engine::Animator& a) { a.SetEnabled(false); }},
+        TeardownCase{"DeactivateObject",
+                     [](engine::Engine&, engine::Animator& a) { a.GetGameObject().SetActive(false); }},
+        TeardownCase{"SwapController",
+                     [](engine::Engine&, engine::Animator& a) {
+                         a.SetController(
+                             Controller(R"({"states": [{"name": "Rest", "clip": {"length": 1}}]})"));
+                     }},
+        TeardownCase{"Play", [](engine::Engine&, engine::Animator& a) { a.Play("Swing", 0.9f); }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(AnimatorTest, AHandlerThatDisablesAnAnimatorStopsItWithoutUpsettingTheOthers) {
     // Several animators, so the one switched off mid-walk leaves a hole to fill.
     std::vector<engine::Animator*> animators;
