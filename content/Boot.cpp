@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/anim/AnimatorControllerFiles.h"
 #include "content/audio/SoundPatchFile.h"
 #include "content/config/ConfigLoader.h"
 #include "content/scenes/LogoScene.h"
@@ -64,6 +65,11 @@ BootResult Boot(engine::Engine& engine) {
         needPatch(sfx.audioClip, "listSfx " + std::string(game::NameOf(sfx.typeSound)));
     for (const auto& bgm : sound.listBgm) needPatch(bgm.track, "listBgm \"" + bgm.name + "\"");
     if (!result.ok) return result;
+    // And bad animator controllers.
+    if (!LoadAnimatorControllers(engine, result.errors)) {
+        result.ok = false;
+        return result;
+    }
     RegisterScenes(engine);
     game::QVVibrate::SetHaptics(std::make_shared<sdk::HapticsSandbox>(engine));
     engine.LoadScene(static_cast<int>(game::SceneIndex::Logo));
