@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/JsonText.h"
 #include "game/core/save/JsonTree.h"
+#include "game/core/save/UnreadableCopies.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,17 @@ template <class T>
 struct IsIntMap : std::false_type {};
 template <class R>
 struct IsIntMap<std::map<int, R>> : std::true_type {};
+
+struct AnyMember {
+    template <class T>
+    void operator()(const char*, T&) {}
+};
+
+// A nested record of the save (user, setting, ...): a type that lists its members.
+template <class T>
+concept IsRecord = requires(T& t, AnyMember& v) {
+    T::Members(t, v);
+};
 
 // ------------------------------------------------------------------ writing
 
@@ -144,12 +156,21 @@ T ReadReal(const Node& n, const std::string& path) {
 
 class Reader {
 public:
-    Reader(const Node& object, std::string path, int offsetMinutes)
-        : _object(object), _path(std::move(path)), _offset(offsetMinutes) {}
+    Reader(const Node& object, std::string path, int offsetMinutes, std::vector<std::string>* fresh)
+        : _object(object), _path(std::move(path)), _offset(offsetMinutes), _fresh(fresh) {}
 
     template <class T>
     void operator()(const char* key, T& field) {
-        if (const Node* n = _object.Find(key)) Read(*n, field, _path.empty() ? key : _path + "." + key);
+        const Node* n = _object.Find(key);
+        const std::string path = _path.empty() ? key : _path + "." + key;
+        if constexpr (IsRecord<T>) {
+            // Without its record the save lost part of the game: the caller keeps the text aside.
+            if (!n || n->kind == Kind::Null) {
+                if (_fresh) _fresh->push_back(path);
+                return;
+            }
+        }
+        if (n) Read(*n, field, path);
     }
 
     template <class T>
@@ -201,7 +222,7 @@ public:
             }
         } else {
             if (n.kind != Kind::Object) Fail(path, "an object", n);
-            Reader inner(n, path, _offset);
+            Reader inner(n, path, _offset, _fresh);
             T::Members(field, inner);
         }
     }
@@ -210,6 +231,7 @@ private:
     const Node& _object;
     std::string _path;
     int _offset;
+    std::vector<std::string>* _fresh;
 };
 
 bool IsBlank(const std::string& text) {
@@ -235,7 +257,8 @@ std::string Database::Serialize(const GameData& data, int utcOffsetMinutes) {
     return out;
 }
 
-std::optional<GameData> Database::Deserialize(const std::string& text, int utcOffsetMinutes) {
+std::optional<GameData> Database::Deserialize(const std::string& text, int utcOffsetMinutes,
+                                              std::vector<std::string>* freshRecords) {
     if (IsBlank(text)) return std::nullopt;
     const Node root = JsonTree::Parse(text);
     if (root.kind == Kind::Null) return std::nullopt;
@@ -243,7 +266,7 @@ std::optional<GameData> Database::Deserialize(const std::string& text, int utcOf
         throw SaveFormatError(std::string("the saved game should be a JSON object but is ") +
                               JsonTree::Describe(root.kind));
     GameData data;
-    Reader reader(root, "", utcOffsetMinutes);
+    Reader reader(root, "", utcOffsetMinutes, freshRecords);
     GameData::Members(data, reader);
     return data;
 }
@@ -259,25 +282,44 @@ Database::LoadResult Database::LoadData(engine::Engine& engine) {
     LoadResult result;
     if (!prefs.HasKey(Key)) return result;
     const std::string text = prefs.GetString(Key);
+    std::vector<std::string> fresh;
     try {
-        result.data = Deserialize(text, engine.Clock().UtcOffsetMinutes());
+        result.data = Deserialize(text, engine.Clock().UtcOffsetMinutes(), &fresh);
         result.status = result.data ? LoadStatus::Loaded : LoadStatus::Null;
-        return result;
     } catch (const SaveFormatError& e) {
         result.status = LoadStatus::Unreadable;
         result.error = e.what();
     }
-    // The caller is about to save a fresh record over Key, so the text goes somewhere of its own first.
-    const std::string base = std::string(Key) + UnreadableInfix + KeyStamp(engine.Clock().Now());
+    if (result.status == LoadStatus::Loaded && !fresh.empty()) {
+        std::string names;
+        for (const auto& name : fresh) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        result.error = "the saved game has no record " + names;
+    }
+    if (result.error.empty()) return result;
+    KeepAside(engine, text, result);
+    engine.GetLog().Error(
+        "The saved game could not be read (" + result.error + "). Its text was kept as " + result.keptAs +
+        " and " +
+        (result.status == LoadStatus::Unreadable ? "a new game starts." : "those records start fresh."));
+    return result;
+}
+
+void Database::KeepAside(engine::Engine& engine, const std::string& text, LoadResult& result) {
+    // The caller is about to save over Key, so the text goes somewhere of its own first.
+    engine::PlayerPrefs& prefs = engine.Prefs();
+    std::string why = "the preferences are kept in memory";
+    if (!prefs.File().empty()) {
+        if (auto file = UnreadableCopies::Keep(prefs.File().parent_path(), text, engine.Clock().Now(), why)) {
+            result.keptAs = file->string();
+            return;
+        }
+    }
+    const std::string base = std::string(UnreadableKeyPrefix) + KeyStamp(engine.Clock().Now());
     std::string kept = base;
     for (int n = 2; prefs.HasKey(kept); ++n) kept = base + "." + std::to_string(n);
     prefs.SetString(kept, text);
     prefs.Save();
-    result.keptUnder = kept;
-    engine.GetLog().Error("The saved game could not be read (" + result.error +
-                          "). Its text was kept under the " + "preference \"" + kept +
-                          "\" and a new game starts.");
-    return result;
+    result.keptAs = "the preference \"" + kept + "\" (no file could hold it: " + why + ")";
 }
 
 void Database::SaveData() {
