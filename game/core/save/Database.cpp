@@ -8,8 +8,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
+#include "game/core/config/ConfigManager.h"
 #include "game/core/save/JsonText.h"
 #include "game/core/save/JsonTree.h"
+#include "game/core/save/SaveClamp.h"
 #include "game/core/save/UnreadableCopies.h"
 
 namespace game {
@@ -290,6 +292,10 @@ Database::LoadResult Database::LoadData(engine::Engine& engine) {
         result.status = LoadStatus::Unreadable;
         result.error = e.what();
     }
+    if (result.data)
+        for (const auto& change :
+             SaveClamp::Apply(*result.data, SaveClamp::Limits::Of(ConfigManager::Existing())))
+            engine.GetLog().Warning(change);
     if (result.status == LoadStatus::Loaded && !fresh.empty()) {
         std::string names;
         for (const auto& name : fresh) names += (names.empty() ? "\"" : ", \"") + name + "\"";

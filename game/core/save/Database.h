@@ -56,6 +56,7 @@ public:
     // it, it is kept as a file of its own in the data folder (UnreadableCopies), the error goes to
     // the engine log, and Unreadable tells the caller to start from a fresh record; a text whose
     // only fault is a null or missing record loads with that record fresh, kept aside the same way.
+    // Indices and counts of a loaded save are brought into range (SaveClamp), each change logged.
     static LoadResult LoadData(engine::Engine& engine);
 
     // The game's own save: the game manager's record in the running engine. Does nothing when
