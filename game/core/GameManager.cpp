@@ -34,10 +34,10 @@ void GameManager::Awake() {
     engine::Engine& e = GetEngine();
     gameSetting = QVGameSetting::ForRun();
     auto loaded = Database::LoadData(e);
+    _unreadableSave = !loaded.keptAs.empty();
     if (loaded.status == Database::LoadStatus::Loaded) {
         data = std::move(*loaded.data);
     } else {
-        _unreadableSave = loaded.status == Database::LoadStatus::Unreadable;
         data = GameData();
         Database::SaveData(e, data);
     }

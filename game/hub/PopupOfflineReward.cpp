@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/save/Database.h"
 #include "game/core/ui/Context.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
@@ -41,10 +42,13 @@ void PopupOfflineReward::Pay(double amount) {
     if (!evm || !gm) return;
     // The play screen's flying coins credit the amount on arrival; with nothing listening the
     // coins are credited here, so a claim is never lost.
-    if (evm->OnClaimMoney.Count() > 0)
+    // Whoever credits a claim saves it at once, so quitting before the next pause cannot lose it.
+    if (evm->OnClaimMoney.Count() > 0) {
         evm->OnClaimMoney.Dispatch(amount, rewardTxt ? &rewardTxt->GetTransform() : nullptr);
-    else
+    } else {
         gm->AddMoney(amount);
+        Database::SaveData();
+    }
 }
 
 void PopupOfflineReward::Claim() {

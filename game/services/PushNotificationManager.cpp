@@ -4,13 +4,12 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/save/Database.h"
-#include "game/core/utils/EnumName.h"
 #include "sdk/notifications/NotificationsSandbox.h"
 
 namespace game {
 
 std::string PushNotificationTypeName(PushNotificationType type) {
-    return std::string(EnumName::Of(type));
+    return std::string(NameOf(type));
 }
 
 sdk::NotificationsSdk& PushNotificationManager::Platform() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "game/core/config/EnumNames.h"
 #include "game/core/framework/QVBehaviour.h"
 
 namespace sdk {
@@ -21,6 +22,19 @@ enum class PushNotificationType {
     LuckyWheel = 4,
     GemChest = 5,
     CoinChest = 6
+};
+
+template <>
+struct EnumNames<PushNotificationType> {
+    static constexpr std::array<std::pair<PushNotificationType, std::string_view>, 7> entries{{
+        {PushNotificationType::None, "None"},
+        {PushNotificationType::RemindComeback, "RemindComeback"},
+        {PushNotificationType::Total, "Total"},
+        {PushNotificationType::LongTimeNoDate, "LongTimeNoDate"},
+        {PushNotificationType::LuckyWheel, "LuckyWheel"},
+        {PushNotificationType::GemChest, "GemChest"},
+        {PushNotificationType::CoinChest, "CoinChest"},
+    }};
 };
 
 // The type's name, as the save keys the scheduled ids ("RemindComeback", "LuckyWheel", ...).

@@ -49,3 +49,47 @@ TEST(RunnerSave, SaveFixtureIsUsedAndACorruptOneIsKeptAside) {
     EXPECT_NE(bad.out.find("\"totalLv\":1,"), std::string::npos);  // a fresh record
     std::filesystem::remove_all(dir);
 }
+
+TEST(RunnerSave, ANegativeLevelIsClampedOnLoadAndStartUpReachesItsStage) {
+    auto dir = FreshDir("negative-level");
+    RunResult fresh = RunHeadless(dir / "first", "print save\n", {"--now", "2026-12-29T10:00:00"});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    std::string save = fresh.Lines().at(0);
+    const size_t at = save.find("\"level\":1,");
+    ASSERT_NE(at, std::string::npos);
+    save.replace(at, 10, "\"level\":-3,");
+    auto fixture = dir / "negative.json";
+    std::ofstream(fixture) << save;
+
+    RunResult r = RunHeadless(dir / "data", "wait 20\nprint scene\nprint events\nprint data\n",
+                              {"--save", fixture.string(), "--now", "2026-12-29T10:00:00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("\"user.level\" held -3"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\"level\":1,"), std::string::npos);
+    // Level 1 plays scene Wave1; the negative level picked the splash scene, which reloaded itself.
+    EXPECT_NE(r.out.find("Wave1 5\n"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RunnerSave, ANullUserIsKeptAsAFileBeforeItStartsFresh) {
+    auto dir = FreshDir("null-user");
+    auto fixture = dir / "null-user.json";
+    const std::string text =
+        R"({"setting":{"haptic":false},"user":null,"weapon":{"currentSelectedIndex":1,"currentLevel":9}})";
+    std::ofstream(fixture) << text;
+    RunResult r = RunHeadless(dir / "data", "print data\n", {"--save", fixture.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("could not be read"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\"totalLv\":1,"), std::string::npos);
+    EXPECT_NE(r.out.find("\"haptic\":false"), std::string::npos);  // the rest of the save is kept
+    EXPECT_NE(r.out.find("\"currentLevel\":9"), std::string::npos);
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "data"))
+        if (entry.path().filename().string().rfind("GameData.unreadable.", 0) == 0) {
+            kept = true;
+            EXPECT_EQ(ReadAll(entry.path()), text);
+            EXPECT_NE(r.err.find(entry.path().string()), std::string::npos) << r.err;
+        }
+    EXPECT_TRUE(kept);
+    std::filesystem::remove_all(dir);
+}

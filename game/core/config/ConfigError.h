@@ -1,13 +1,10 @@
 // A configuration value that is missing or unusable; the message names the file and the field.
 #pragma once
 
-#include <stdexcept>
+#include "game/core/json/JsonReadError.h"
 
 namespace game {
 
-class ConfigError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using ConfigError = JsonReadError;
 
 }  // namespace game

@@ -3,13 +3,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/core/config/ConfigNode.h"
+#include "engine/core/Engine.h"
+#include "game/core/config/ConfigError.h"
+#include "game/core/json/JsonReader.h"
 
 namespace game {
 
 namespace {
 
-using nlohmann::json;
+using Node = JsonReader::Node;
 
 std::string ReadText(const std::filesystem::path& file) {
     std::error_code ec;
@@ -23,22 +25,28 @@ std::string ReadText(const std::filesystem::path& file) {
 
 // One parsed file; the nodes handed out refer into it, so it outlives them.
 struct Document {
-    json doc;
+    Node doc;
     std::string name;
 
-    Document(const std::filesystem::path& dir, const char* file) : name(file) {
-        std::string text = ReadText(dir / file);
-        try {
-            doc = json::parse(text);
-        } catch (const json::parse_error& e) {
-            throw ConfigError(name + ": not valid JSON (" + e.what() + ")");
-        }
-        if (!doc.is_object()) throw ConfigError(name + ": must hold a JSON object");
-    }
-    ConfigNode Root() const { return ConfigNode(doc, name, ""); }
+    Document(const std::filesystem::path& dir, const char* file)
+        : doc(JsonReader::ParseObject(ReadText(dir / file), file)), name(file) {}
+    JsonReader Root() const { return JsonReader(doc, name, ""); }
 };
 
-Param ReadParam(const ConfigNode& n) {
+// An object template named by a string; the builder is attached by the content that owns it.
+engine::Template TemplateOf(const JsonReader& n, const char* key) {
+    return engine::Template{n.String(key), {}};
+}
+engine::Template TemplateOf(const JsonReader& n, const char* key, const std::string& fallback) {
+    return engine::Template{n.String(key, fallback), {}};
+}
+std::vector<engine::Template> TemplatesOf(const JsonReader& n, const char* key) {
+    std::vector<engine::Template> out;
+    for (auto& name : n.StringList(key)) out.push_back(engine::Template{std::move(name), {}});
+    return out;
+}
+
+Param ReadParam(const JsonReader& n) {
     Param p;
     p.constantBase = n.Float("constantBase");
     p.constantA = n.Float("constantA");
@@ -47,7 +55,7 @@ Param ReadParam(const ConfigNode& n) {
     return p;
 }
 
-PramConfig ReadParams(const ConfigNode& n) {
+PramConfig ReadParams(const JsonReader& n) {
     PramConfig c;
     auto param = [&](const char* key) { return ReadParam(n.Object(key)); };
     c.playerHeathParamConfig = param("playerHeathParamConfig");
@@ -65,12 +73,12 @@ PramConfig ReadParams(const ConfigNode& n) {
     return c;
 }
 
-SoundConfig ReadSound(const ConfigNode& n) {
+SoundConfig ReadSound(const JsonReader& n) {
     SoundConfig c;
-    c.listBgm = n.List<Bgm>("listBgm", [](const ConfigNode& e) {
+    c.listBgm = n.List<Bgm>("listBgm", [](const JsonReader& e) {
         return Bgm{e.String("name"), e.String("track")};
     });
-    c.listSfx = n.List<Sfx>("listSfx", [](const ConfigNode& e) {
+    c.listSfx = n.List<Sfx>("listSfx", [](const JsonReader& e) {
         return Sfx{e.String("audioClip"), e.Enum<TypeSound>("typeSound")};
     });
     c.volumeBgm = n.Float("volumeBgm", c.volumeBgm);
@@ -79,9 +87,9 @@ SoundConfig ReadSound(const ConfigNode& n) {
     return c;
 }
 
-EquipmentInfor ReadTier(const ConfigNode& e) {
+EquipmentInfor ReadTier(const JsonReader& e) {
     EquipmentInfor t;
-    t.obj = e.Template("obj");
+    t.obj = TemplateOf(e, "obj");
     t.lvRequire = e.Int("lvRequire");
     t.multiplierA = e.Float("multiplierA");
     t.multiplierB = e.Float("multiplierB");
@@ -90,7 +98,7 @@ EquipmentInfor ReadTier(const ConfigNode& e) {
     return t;
 }
 
-GymEquimentConfig ReadEquipment(const ConfigNode& n) {
+GymEquimentConfig ReadEquipment(const JsonReader& n) {
     GymEquimentConfig c;
     c.type = n.Enum<GymType>("type");
     c.equimentInfors = n.List<EquipmentInfor>("equimentInfors", ReadTier);
@@ -98,10 +106,10 @@ GymEquimentConfig ReadEquipment(const ConfigNode& n) {
     return c;
 }
 
-Skill ReadSkillLevel(const ConfigNode& e) {
+Skill ReadSkillLevel(const JsonReader& e) {
     Skill s;
-    s.effectTemplates = e.Template("effectTemplates");
-    s.bonuseffect = e.Template("bonuseffect", "");
+    s.effectTemplates = TemplateOf(e, "effectTemplates");
+    s.bonuseffect = TemplateOf(e, "bonuseffect", "");
     s.description = e.String("description");
     s.icon = e.String("icon");
     s.skillName = e.String("skillName");
@@ -112,7 +120,7 @@ Skill ReadSkillLevel(const ConfigNode& e) {
     return s;
 }
 
-SkillConfig ReadSkill(const ConfigNode& e) {
+SkillConfig ReadSkill(const JsonReader& e) {
     SkillConfig c;
     c.type = e.Enum<SkillType>("type");
     c.skill = e.List<Skill>("skill", ReadSkillLevel);
@@ -120,7 +128,7 @@ SkillConfig ReadSkill(const ConfigNode& e) {
     return c;
 }
 
-PetConfig ReadPet(const ConfigNode& e) {
+PetConfig ReadPet(const JsonReader& e) {
     PetConfig p;
     p.index = e.Int("index");
     p.petName = e.String("petName");
@@ -132,13 +140,13 @@ PetConfig ReadPet(const ConfigNode& e) {
     p.hasSkill = e.Bool("hasSkill", p.hasSkill);
     p.skill = e.String("skill", "");
     p.skillCooldown = e.Int("skillCooldown", p.skillCooldown);
-    p.petTemplates = e.Template("petTemplates");
+    p.petTemplates = TemplateOf(e, "petTemplates");
     return p;
 }
 
-SlapNPCConfig ReadOpponent(const ConfigNode& e) {
+SlapNPCConfig ReadOpponent(const JsonReader& e) {
     SlapNPCConfig o;
-    o.model = e.Template("model");
+    o.model = TemplateOf(e, "model");
     o.avatar = e.String("avatar");
     o.moneyReward = e.Int("moneyReward");
     o.diffcult = e.String("diffcult");
@@ -147,7 +155,7 @@ SlapNPCConfig ReadOpponent(const ConfigNode& e) {
     return o;
 }
 
-TierConfig ReadTierConfig(const ConfigNode& e) {
+TierConfig ReadTierConfig(const JsonReader& e) {
     TierConfig t;
     t.tierName = e.String("tierName");
     t.scoreRequire = e.Int("scoreRequire");
@@ -157,25 +165,25 @@ TierConfig ReadTierConfig(const ConfigNode& e) {
     return t;
 }
 
-AchievmentConfig ReadAchievement(const ConfigNode& e) {
+AchievmentConfig ReadAchievement(const JsonReader& e) {
     AchievmentConfig a;
     a.description = e.String("description");
     a.achievmentType = e.Enum<AchievmentType>("achievmentType");
     if (e.Has("reward"))
-        a.reward = e.List<Reward>("reward", [](const ConfigNode& r) {
+        a.reward = e.List<Reward>("reward", [](const JsonReader& r) {
             return Reward{r.Int("goal"), r.Int("rewardValue")};
         });
     return a;
 }
 
-CurveKey ReadCurveKey(const ConfigNode& e) {
+CurveKey ReadCurveKey(const JsonReader& e) {
     CurveKey k;
     k.time = e.Float("time");
     k.value = e.Float("value");
     return k;
 }
 
-ExtraFeatureConfig ReadExtra(const ConfigNode& n, const std::filesystem::path& dir) {
+ExtraFeatureConfig ReadExtra(const JsonReader& n, const std::filesystem::path& dir) {
     ExtraFeatureConfig c;
     c.onlineRewardInterval = n.Int("onlineRewardInterval");
     c.onlineRewardValue = n.Int("onlineRewardValue");
@@ -207,13 +215,13 @@ ExtraFeatureConfig ReadExtra(const ConfigNode& n, const std::filesystem::path& d
     return c;
 }
 
-TemplatesConfig ReadTemplates(const ConfigNode& n) {
+TemplatesConfig ReadTemplates(const JsonReader& n) {
     TemplatesConfig c;
-    c.normalAttackEffect = n.TemplateList("normalAttackEffect");
-    c.takeDmgTemplates = n.Template("takeDmgTemplates");
-    c.takeCriticalDmgTemplates = n.Template("takeCriticalDmgTemplates");
-    c.takeDmgPetTemplates = n.Template("takeDmgPetTemplates");
-    c.healTemplates = n.Template("healTemplates");
+    c.normalAttackEffect = TemplatesOf(n, "normalAttackEffect");
+    c.takeDmgTemplates = TemplateOf(n, "takeDmgTemplates");
+    c.takeCriticalDmgTemplates = TemplateOf(n, "takeCriticalDmgTemplates");
+    c.takeDmgPetTemplates = TemplateOf(n, "takeDmgPetTemplates");
+    c.healTemplates = TemplateOf(n, "healTemplates");
     n.Finish();
     return c;
 }
@@ -224,14 +232,14 @@ ConfigRecords ConfigFiles::Read(const std::filesystem::path& dir) {
     ConfigRecords r;
     auto& extra = r.gameCfg.extraFeatureConfig;
     // Reads one file's root object; members no reader took are refused afterwards.
-    auto file = [&](const char* name, const std::function<void(const ConfigNode&)>& read) {
+    auto file = [&](const char* name, const std::function<void(const JsonReader&)>& read) {
         Document d(dir, name);
-        ConfigNode root = d.Root();
+        JsonReader root = d.Root();
         read(root);
         root.Finish();
     };
-    file(Sound, [&](const ConfigNode& n) { r.audioCfg = ReadSound(n.Object("audioCfg")); });
-    file(Game, [&](const ConfigNode& n) {
+    file(Sound, [&](const JsonReader& n) { r.audioCfg = ReadSound(n.Object("audioCfg")); });
+    file(Game, [&](const JsonReader& n) {
         auto game = n.Object("gameCfg");
         extra = ReadExtra(game.Object("extraFeatureConfig"), dir);
         r.gameCfg.maxOfflineRemindMinute =
@@ -239,25 +247,25 @@ ConfigRecords ConfigFiles::Read(const std::filesystem::path& dir) {
         game.Finish();
     });
     file(Tiers,
-         [&](const ConfigNode& n) { extra.tierConfigs = n.List<TierConfig>("tierConfigs", ReadTierConfig); });
-    file(Achievements, [&](const ConfigNode& n) {
+         [&](const JsonReader& n) { extra.tierConfigs = n.List<TierConfig>("tierConfigs", ReadTierConfig); });
+    file(Achievements, [&](const JsonReader& n) {
         extra.achievmentConfig = n.List<AchievmentConfig>("achievmentConfig", ReadAchievement);
     });
-    file(Equipment, [&](const ConfigNode& n) {
+    file(Equipment, [&](const JsonReader& n) {
         r.weapon = ReadEquipment(n.Object("weapon"));
         r.weaponUpgrade = ReadEquipment(n.Object("weaponUpgrade"));
         r.armor = ReadEquipment(n.Object("armor"));
     });
-    file(Skills, [&](const ConfigNode& n) { r.skillConfig = n.List<SkillConfig>("skillConfig", ReadSkill); });
-    file(Pets, [&](const ConfigNode& n) { r.petConfig = n.List<PetConfig>("petConfig", ReadPet); });
-    file(Opponents, [&](const ConfigNode& n) {
+    file(Skills, [&](const JsonReader& n) { r.skillConfig = n.List<SkillConfig>("skillConfig", ReadSkill); });
+    file(Pets, [&](const JsonReader& n) { r.petConfig = n.List<PetConfig>("petConfig", ReadPet); });
+    file(Opponents, [&](const JsonReader& n) {
         r.slapNPCConfig = n.List<SlapNPCConfig>("slapNPCConfig", ReadOpponent);
         r.fightNPCConfig = n.List<SlapNPCConfig>("fightNPCConfig", ReadOpponent);
     });
-    file(Params, [&](const ConfigNode& n) { r.pramConfig = ReadParams(n.Object("pramConfig")); });
+    file(Params, [&](const JsonReader& n) { r.pramConfig = ReadParams(n.Object("pramConfig")); });
     file(Templates,
-         [&](const ConfigNode& n) { r.templatesConfig = ReadTemplates(n.Object("templatesConfig")); });
-    file(Currency, [&](const ConfigNode& n) { r.currency = n.StringList("currency"); });
+         [&](const JsonReader& n) { r.templatesConfig = ReadTemplates(n.Object("templatesConfig")); });
+    file(Currency, [&](const JsonReader& n) { r.currency = n.StringList("currency"); });
     return r;
 }
 

@@ -1,12 +1,12 @@
 #include "game/core/config/ConfigValidator.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "game/core/config/ConfigError.h"
 #include "game/core/config/ConfigFiles.h"
+#include "game/core/json/JsonTree.h"
 
 namespace game {
 
@@ -64,21 +64,22 @@ void CheckSound(const SoundConfig& c) {
 void CheckNames(const std::string& text) {
     const char* f = ConfigFiles::Game;
     const std::string field = "gameCfg.extraFeatureConfig.nameList";
-    nlohmann::json doc;
+    JsonTree::Node doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Fail(f, field, std::string("the names file is not valid JSON (") + e.what() + ")");
+        doc = JsonTree::Parse(text);
+    } catch (const JsonReadError& e) {
+        Fail(f, field, std::string("the names file is ") + e.what());
     }
-    Require(doc.is_object() && doc.contains("names") && doc["names"].is_array(), f, field,
+    const JsonTree::Node* list = doc.kind == JsonTree::Kind::Object ? doc.Find("names") : nullptr;
+    Require(list && list->kind == JsonTree::Kind::Array, f, field,
             "the names file must hold {\"names\": [...]}");
-    const auto& names = doc["names"];
+    const auto& names = list->items;
     std::set<std::string> seen;
     for (size_t i = 0; i < names.size(); ++i) {
-        Require(names[i].is_string() && !names[i].get<std::string>().empty(), f, At(field + ".names", i),
+        Require(names[i].kind == JsonTree::Kind::String && !names[i].text.empty(), f, At(field + ".names", i),
                 "must be a text that is not empty");
-        Require(seen.insert(names[i].get<std::string>()).second, f, At(field + ".names", i),
-                "\"" + names[i].get<std::string>() + "\" is listed twice");
+        Require(seen.insert(names[i].text).second, f, At(field + ".names", i),
+                "\"" + names[i].text + "\" is listed twice");
     }
     MinCount(names.size(), ConfigValidator::MinNames, f, field + ".names",
              "the hub draws that many distinct names for its challengers");

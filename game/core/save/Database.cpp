@@ -8,8 +8,11 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
+#include "game/core/config/ConfigManager.h"
+#include "game/core/json/JsonReader.h"
 #include "game/core/save/JsonText.h"
-#include "game/core/save/JsonTree.h"
+#include "game/core/save/SaveClamp.h"
+#include "game/core/save/UnreadableCopies.h"
 
 namespace game {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 using engine::DateTime;
 using Kind = JsonTree::Kind;
 using Node = JsonTree::Node;
+using R = JsonReader;
 
 template <class T>
 constexpr bool IsReal = std::is_same_v<T, float> || std::is_same_v<T, double>;
@@ -25,6 +29,17 @@ template <class T>
 struct IsIntMap : std::false_type {};
 template <class R>
 struct IsIntMap<std::map<int, R>> : std::true_type {};
+
+struct AnyMember {
+    template <class T>
+    void operator()(const char*, T&) {}
+};
+
+// A nested record of the save (user, setting, ...): a type that lists its members.
+template <class T>
+concept IsRecord = requires(T& t, AnyMember& v) {
+    T::Members(t, v);
+};
 
 // ------------------------------------------------------------------ writing
 
@@ -94,114 +109,65 @@ private:
 
 // ------------------------------------------------------------------ reading
 
-[[noreturn]] void Fail(const std::string& path, const std::string& expected, const Node& found) {
-    throw SaveFormatError(
-        "the saved game member \"" + path + "\" should be " + expected + " but is " +
-        JsonTree::Describe(found.kind) +
-        (found.kind == Kind::Integer || found.kind == Kind::Real ? " (" + found.text + ")" : ""));
-}
-
-[[noreturn]] void FailRange(const std::string& path, const char* type, const Node& found) {
-    throw SaveFormatError("the saved game member \"" + path + "\" holds " + found.text + ", outside the " +
-                          type + " range");
-}
-
-int ReadInt(const Node& n, const std::string& path) {
-    if (n.kind != Kind::Integer) Fail(path, "an integer", n);
-    int value = 0;
-    const char* end = n.text.data() + n.text.size();
-    auto res = std::from_chars(n.text.data(), end, value);
-    if (res.ec != std::errc() || res.ptr != end) FailRange(path, "int", n);
-    return value;
-}
-
-template <class T>
-T ReadReal(const Node& n, const std::string& path) {
-    constexpr const char* type = std::is_same_v<T, float> ? "float" : "double";
-    if (n.kind == Kind::String) {
-        // The writer's forms of the values JSON numbers cannot hold.
-        if (n.text == "NaN") return std::numeric_limits<T>::quiet_NaN();
-        if (n.text == "Infinity") return std::numeric_limits<T>::infinity();
-        if (n.text == "-Infinity") return -std::numeric_limits<T>::infinity();
-    }
-    if (n.kind != Kind::Integer && n.kind != Kind::Real) Fail(path, "a number", n);
-    const char* begin = n.text.data();
-    const char* end = begin + n.text.size();
-    T value = 0;
-    auto res = std::from_chars(begin, end, value);
-    if (res.ec == std::errc() && res.ptr == end) return value;
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too small for T reads as zero with its sign, as a float conversion would give.
-        long double wide = 0;
-        auto wres = std::from_chars(begin, end, wide);
-        const bool tiny = wres.ec == std::errc() ? std::fabs(wide) < 1
-                                                 : n.text.find("e-") != std::string::npos ||
-                                                       n.text.find("E-") != std::string::npos;
-        if (tiny) return n.text.front() == '-' ? -T(0) : T(0);
-    }
-    FailRange(path, type, n);
-}
-
 class Reader {
 public:
-    Reader(const Node& object, std::string path, int offsetMinutes)
-        : _object(object), _path(std::move(path)), _offset(offsetMinutes) {}
+    Reader(const Node& object, std::string path, int offsetMinutes, std::vector<std::string>* fresh)
+        : _object(object), _path(std::move(path)), _offset(offsetMinutes), _fresh(fresh) {}
 
     template <class T>
     void operator()(const char* key, T& field) {
-        if (const Node* n = _object.Find(key)) Read(*n, field, _path.empty() ? key : _path + "." + key);
+        const Node* n = _object.Find(key);
+        const std::string path = _path.empty() ? key : _path + "." + key;
+        if constexpr (IsRecord<T>) {
+            // Without its record the save lost part of the game: the caller keeps the text aside.
+            if (!n || n->kind == Kind::Null) {
+                if (_fresh) _fresh->push_back(path);
+                return;
+            }
+        }
+        if (n) Read(*n, field, path);
     }
 
     template <class T>
     void Read(const Node& n, T& field, const std::string& path) {
+        const std::string where = std::string(Database::Key) + ": " + path;
         if constexpr (std::is_same_v<T, bool>) {
-            if (n.kind != Kind::Bool) Fail(path, "true or false", n);
-            field = n.boolean;
+            field = R::ReadBool(n, where);
         } else if constexpr (std::is_same_v<T, int>) {
-            field = ReadInt(n, path);
+            field = R::ReadInt(n, where);
         } else if constexpr (IsReal<T>) {
-            field = ReadReal<T>(n, path);
+            field = R::ReadReal<T>(n, where);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (n.kind == Kind::Null)
-                field.clear();
-            else if (n.kind == Kind::String)
-                field = n.text;
-            else
-                Fail(path, "a string", n);
+            // A stored null name reads as "" (it showed as no name).
+            field = n.kind == Kind::Null ? std::string() : R::ReadString(n, where);
         } else if constexpr (std::is_same_v<T, DateTime>) {
-            if (n.kind != Kind::String) Fail(path, "a date-time string", n);
-            auto parsed = DateTime::ParseIso(n.text, _offset);
-            if (!parsed)
-                throw SaveFormatError("the saved game member \"" + path + "\" holds \"" + n.text +
-                                      "\", which is not a date-time like 2026-01-31T18:30:00+07:00");
-            field = *parsed;
+            field = R::ReadDate(n, where, _offset);
         } else if (n.kind == Kind::Null) {
             // A missing record, array or dictionary would only break its readers: keep the default.
         } else if constexpr (std::is_same_v<T, std::vector<int>>) {
-            if (n.kind != Kind::Array) Fail(path, "an array of integers", n);
+            if (n.kind != Kind::Array) R::Fail(where, "must be a list of whole numbers", n);
             std::vector<int> items;
             items.reserve(n.items.size());
             for (size_t i = 0; i < n.items.size(); ++i)
-                items.push_back(ReadInt(n.items[i], path + "[" + std::to_string(i) + "]"));
+                items.push_back(R::ReadInt(n.items[i], where + "[" + std::to_string(i) + "]"));
             field = std::move(items);
         } else if constexpr (std::is_same_v<T, std::map<std::string, int>>) {
-            if (n.kind != Kind::Object) Fail(path, "an object", n);
-            for (const auto& [k, v] : n.members) field[k] = ReadInt(v, path + "." + k);
+            if (n.kind != Kind::Object) R::Fail(where, "must be an object", n);
+            for (const auto& [k, v] : n.members) field[k] = R::ReadInt(v, where + "." + k);
         } else if constexpr (IsIntMap<T>::value) {
-            if (n.kind != Kind::Object) Fail(path, "an object", n);
+            if (n.kind != Kind::Object) R::Fail(where, "must be an object", n);
             for (const auto& [k, v] : n.members) {
                 int index = 0;
                 auto res = std::from_chars(k.data(), k.data() + k.size(), index);
                 if (res.ec != std::errc() || res.ptr != k.data() + k.size())
-                    throw SaveFormatError("the saved game member \"" + path + "\" has the key \"" + k +
-                                          "\", which is not an integer");
+                    throw SaveFormatError(where + ": the key \"" + k + "\" must be a whole number");
                 typename T::mapped_type entry;
                 Read(v, entry, path + "." + k);
                 field[index] = std::move(entry);
             }
         } else {
-            if (n.kind != Kind::Object) Fail(path, "an object", n);
-            Reader inner(n, path, _offset);
+            if (n.kind != Kind::Object) R::Fail(where, "must be an object", n);
+            Reader inner(n, path, _offset, _fresh);
             T::Members(field, inner);
         }
     }
@@ -210,6 +176,7 @@ private:
     const Node& _object;
     std::string _path;
     int _offset;
+    std::vector<std::string>* _fresh;
 };
 
 bool IsBlank(const std::string& text) {
@@ -235,15 +202,21 @@ std::string Database::Serialize(const GameData& data, int utcOffsetMinutes) {
     return out;
 }
 
-std::optional<GameData> Database::Deserialize(const std::string& text, int utcOffsetMinutes) {
+std::optional<GameData> Database::Deserialize(const std::string& text, int utcOffsetMinutes,
+                                              std::vector<std::string>* freshRecords) {
     if (IsBlank(text)) return std::nullopt;
-    const Node root = JsonTree::Parse(text);
+    Node root;
+    try {
+        root = JsonTree::Parse(text);
+    } catch (const JsonReadError& e) {
+        throw SaveFormatError(std::string(Key) + ": " + e.what());
+    }
     if (root.kind == Kind::Null) return std::nullopt;
     if (root.kind != Kind::Object)
-        throw SaveFormatError(std::string("the saved game should be a JSON object but is ") +
-                              JsonTree::Describe(root.kind));
+        throw SaveFormatError(std::string(Key) + ": must hold a JSON object, not " +
+                              JsonReader::Describe(root));
     GameData data;
-    Reader reader(root, "", utcOffsetMinutes);
+    Reader reader(root, "", utcOffsetMinutes, freshRecords);
     GameData::Members(data, reader);
     return data;
 }
@@ -259,25 +232,48 @@ Database::LoadResult Database::LoadData(engine::Engine& engine) {
     LoadResult result;
     if (!prefs.HasKey(Key)) return result;
     const std::string text = prefs.GetString(Key);
+    std::vector<std::string> fresh;
     try {
-        result.data = Deserialize(text, engine.Clock().UtcOffsetMinutes());
+        result.data = Deserialize(text, engine.Clock().UtcOffsetMinutes(), &fresh);
         result.status = result.data ? LoadStatus::Loaded : LoadStatus::Null;
-        return result;
     } catch (const SaveFormatError& e) {
         result.status = LoadStatus::Unreadable;
         result.error = e.what();
     }
-    // The caller is about to save a fresh record over Key, so the text goes somewhere of its own first.
-    const std::string base = std::string(Key) + UnreadableInfix + KeyStamp(engine.Clock().Now());
+    if (result.data)
+        for (const auto& change :
+             SaveClamp::Apply(*result.data, SaveClamp::Limits::Of(ConfigManager::Existing())))
+            engine.GetLog().Warning(change);
+    if (result.status == LoadStatus::Loaded && !fresh.empty()) {
+        std::string names;
+        for (const auto& name : fresh) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        result.error = std::string(Key) + ": no record " + names;
+    }
+    if (result.error.empty()) return result;
+    KeepAside(engine, text, result);
+    engine.GetLog().Error(
+        "The saved game could not be read (" + result.error + "). Its text was kept as " + result.keptAs +
+        " and " +
+        (result.status == LoadStatus::Unreadable ? "a new game starts." : "those records start fresh."));
+    return result;
+}
+
+void Database::KeepAside(engine::Engine& engine, const std::string& text, LoadResult& result) {
+    // The caller is about to save over Key, so the text goes somewhere of its own first.
+    engine::PlayerPrefs& prefs = engine.Prefs();
+    std::string why = "the preferences are kept in memory";
+    if (!prefs.File().empty()) {
+        if (auto file = UnreadableCopies::Keep(prefs.File().parent_path(), text, engine.Clock().Now(), why)) {
+            result.keptAs = file->string();
+            return;
+        }
+    }
+    const std::string base = std::string(UnreadableKeyPrefix) + KeyStamp(engine.Clock().Now());
     std::string kept = base;
     for (int n = 2; prefs.HasKey(kept); ++n) kept = base + "." + std::to_string(n);
     prefs.SetString(kept, text);
     prefs.Save();
-    result.keptUnder = kept;
-    engine.GetLog().Error("The saved game could not be read (" + result.error +
-                          "). Its text was kept under the " + "preference \"" + kept +
-                          "\" and a new game starts.");
-    return result;
+    result.keptAs = "the preference \"" + kept + "\" (no file could hold it: " + why + ")";
 }
 
 void Database::SaveData() {

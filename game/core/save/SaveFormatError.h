@@ -1,14 +1,11 @@
-// The error for a saved game text that cannot be read: not JSON, or a member of the wrong type.
+// The error for a saved game text that cannot be read: not JSON, a member of the wrong type, an
+// impossible date.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "game/core/json/JsonReadError.h"
 
 namespace game {
 
-class SaveFormatError : public std::runtime_error {
-public:
-    explicit SaveFormatError(const std::string& message) : std::runtime_error(message) {}
-};
+using SaveFormatError = JsonReadError;
 
 }  // namespace game

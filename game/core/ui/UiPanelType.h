@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/core/config/EnumNames.h"
+
 namespace game {
 
 enum class UiPanelType : int32_t {
@@ -63,6 +65,66 @@ enum class UiPanelType : int32_t {
     PopupOfferReward = 52,
     PopupRevive = 53,
     SdkPlaceHolder = 54,
+};
+
+template <>
+struct EnumNames<UiPanelType> {
+    static constexpr std::array<std::pair<UiPanelType, std::string_view>, 54> entries{{
+        {UiPanelType::None, "None"},
+        {UiPanelType::MainScreen, "MainScreen"},
+        {UiPanelType::PopupSetting, "PopupSetting"},
+        {UiPanelType::PopupRate, "PopupRate"},
+        {UiPanelType::PopupTutorial, "PopupTutorial"},
+        {UiPanelType::PopupNoInternet, "PopupNoInternet"},
+        {UiPanelType::PopupNotification, "PopupNotification"},
+        {UiPanelType::PlayScreen, "PlayScreen"},
+        {UiPanelType::DemoPopup, "DemoPopup"},
+        {UiPanelType::DemoBottomPopup, "DemoBottomPopup"},
+        {UiPanelType::DemoSidePopup, "DemoSidePopup"},
+        {UiPanelType::ScreenDemoShop, "ScreenDemoShop"},
+        {UiPanelType::ScreenMainMenu, "ScreenMainMenu"},
+        {UiPanelType::PopupOnlineReward, "PopupOnlineReward"},
+        {UiPanelType::PopupLuckyWheel, "PopupLuckyWheel"},
+        {UiPanelType::PopupOfflineReward, "PopupOfflineReward"},
+        {UiPanelType::PopupChestRoom, "PopupChestRoom"},
+        {UiPanelType::PopupDailyReward, "PopupDailyReward"},
+        {UiPanelType::PopupLeaderboard, "PopupLeaderboard"},
+        {UiPanelType::PopupConsent, "PopupConsent"},
+        {UiPanelType::PopupInterAdsNotif, "PopupInterAdsNotif"},
+        {UiPanelType::PopupGymPractice, "PopupGymPractice"},
+        {UiPanelType::PopupNotEnoughCoint, "PopupNotEnoughCoint"},
+        {UiPanelType::PopupSlapTourament, "PopupSlapTourament"},
+        {UiPanelType::ScreenSlapTouramentMain, "ScreenSlapTouramentMain"},
+        {UiPanelType::PopupSlapWin, "PopupSlapWin"},
+        {UiPanelType::PopupSlapLose, "PopupSlapLose"},
+        {UiPanelType::ScreenFightTouramentMain, "ScreenFightTouramentMain"},
+        {UiPanelType::PopupFightWin, "PopupFightWin"},
+        {UiPanelType::PopupFightLose, "PopupFightLose"},
+        {UiPanelType::PopupFightTourament, "PopupFightTourament"},
+        {UiPanelType::PopupDate, "PopupDate"},
+        {UiPanelType::PopupPlayerTurn, "PopupPlayerTurn"},
+        {UiPanelType::PopupWelcomeBack, "PopupWelcomeBack"},
+        {UiPanelType::PopupWelcomePlayGame, "PopupWelcomePlayGame"},
+        {UiPanelType::PopupWellDone, "PopupWellDone"},
+        {UiPanelType::ScreenDate, "ScreenDate"},
+        {UiPanelType::PopupAchievement, "PopupAchievement"},
+        {UiPanelType::PopupFindOnlinePlayer, "PopupFindOnlinePlayer"},
+        {UiPanelType::PopupSkillSort, "PopupSkillSort"},
+        {UiPanelType::PopupPetsShop, "PopupPetsShop"},
+        {UiPanelType::PopupSkillReward, "PopupSkillReward"},
+        {UiPanelType::PopupNotEnoughGem, "PopupNotEnoughGem"},
+        {UiPanelType::PopupWeaponShop, "PopupWeaponShop"},
+        {UiPanelType::PopupArmorShop, "PopupArmorShop"},
+        {UiPanelType::PopupLuckySpin, "PopupLuckySpin"},
+        {UiPanelType::PopupLuckSpin, "PopupLuckSpin"},
+        {UiPanelType::ScreenTest, "ScreenTest"},
+        {UiPanelType::PopupDie, "PopupDie"},
+        {UiPanelType::PopupTeaBreak, "PopupTeaBreak"},
+        {UiPanelType::PopupRename, "PopupRename"},
+        {UiPanelType::PopupOfferReward, "PopupOfferReward"},
+        {UiPanelType::PopupRevive, "PopupRevive"},
+        {UiPanelType::SdkPlaceHolder, "SdkPlaceHolder"},
+    }};
 };
 
 // The value's name; a value without a name prints as its number, as 50 does.

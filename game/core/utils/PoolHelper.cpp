@@ -1,12 +1,11 @@
 #include "game/core/utils/PoolHelper.h"
 
 #include "engine/pool/PoolSystem.h"
-#include "game/core/utils/EnumName.h"
 
 namespace game {
 
 std::string PoolHelper::PoolName(Pool pool, const std::string& objectName) {
-    if (pool != Pool::None) return std::string(EnumName::Of(pool));
+    if (pool != Pool::None) return std::string(NameOf(pool));
     return objectName.substr(0, objectName.find('('));
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/utils/EnumName.h"
+#include "game/core/config/EnumNames.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ public:
     // The value of E with that name, ignoring case; E::None when no value has it.
     template <class E>
     static E ToEnum(std::string_view value) {
-        auto parsed = EnumName::Parse<E>(value, true);
+        auto parsed = ParseEnum<E>(value, true);
         return parsed ? *parsed : E::None;
     }
     template <class E>

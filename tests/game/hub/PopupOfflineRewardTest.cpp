@@ -4,6 +4,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/save/Database.h"
 #include "game/core/ui/GUIManager.h"
 #include "game/hub/PopupOfflineReward.h"
 #include "sdk/mediation/MediationSandbox.h"
@@ -59,6 +60,10 @@ TEST_F(OfflinePopup, OpensAfterLongEnoughAwayAndPaysOnceWhenNothingElseCreditsIt
     double before = gm->data.user.money;
     EXPECT_EQ(ui.Tap("BtnClaim"), engine::UiQueryStatus::Ok);
     EXPECT_DOUBLE_EQ(gm->data.user.money, before + 58);
+    // Stored at once: a crash before the next pause must not lose the claim.
+    auto stored = Database::Deserialize(engine.Prefs().GetString(Database::Key), 0);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_DOUBLE_EQ(stored->user.money, before + 58);
     popup->Claim();  // a second press does nothing
     EXPECT_DOUBLE_EQ(gm->data.user.money, before + 58);
     EXPECT_EQ(PopupOfflineReward::Instance(), nullptr);

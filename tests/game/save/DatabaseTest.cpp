@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/Database.h"
+#include "game/core/save/UnreadableCopies.h"
 #include "tests/game/save/SaveTestSupport.h"
 
 namespace {
@@ -50,7 +52,7 @@ TEST_F(DatabaseTest, ASavedGameIsOnDiskAtOnceAndLoadsInTheNextRun) {
     ASSERT_EQ(result.status, Status::Loaded);
     ASSERT_TRUE(result.data.has_value());
     EXPECT_TRUE(*result.data == saved);
-    EXPECT_TRUE(result.keptUnder.empty());
+    EXPECT_TRUE(result.keptAs.empty());
     EXPECT_TRUE(engine->GetLog().Lines().empty());
 }
 
@@ -69,7 +71,7 @@ TEST_F(DatabaseTest, TheLiteralNullIsAFirstRun) {
     EXPECT_TRUE(engine->GetLog().Lines().empty());
 }
 
-TEST_F(DatabaseTest, AnUnreadableTextIsKeptUnderItsOwnKeyAndReported) {
+TEST_F(DatabaseTest, AnUnreadableTextIsKeptAsItsOwnFileAndReported) {
     for (const std::string text : {"{\"user\":{\"gem\":12,\"totalLv\":", "{\"user\":{\"gem\":\"twelve\"}}"}) {
         SCOPED_TRACE(text);
         Store(text);
@@ -77,45 +79,99 @@ TEST_F(DatabaseTest, AnUnreadableTextIsKeptUnderItsOwnKeyAndReported) {
         EXPECT_EQ(result.status, Status::Unreadable);
         EXPECT_FALSE(result.data.has_value());
         EXPECT_FALSE(result.error.empty());
-        EXPECT_EQ(result.keptUnder, "GameData.unreadable.2026-12-29T19-36-00");
-        EXPECT_EQ(Prefs().GetString(result.keptUnder), text);
+        const auto kept = dir / "GameData.unreadable.2026-12-29T19-36-00.txt";
+        EXPECT_EQ(result.keptAs, kept.string());
+        EXPECT_EQ(TempDataDir::ReadFile(kept), text);
 
         const auto& lines = engine->GetLog().Lines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].rfind("error: ", 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find("\"GameData.unreadable.2026-12-29T19-36-00\""), std::string::npos)
-            << lines[0];
+        EXPECT_NE(lines[0].find(kept.string()), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(result.error), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("a new game starts"), std::string::npos) << lines[0];
 
-        // The copy is on disk at once, before the caller saves a fresh record over "GameData"
-        // (a crash in between must not lose it).
-        Start();
-        EXPECT_EQ(Prefs().GetString("GameData.unreadable.2026-12-29T19-36-00"), text);
+        // Later saves leave the copy as it is, and it is not in the preferences file.
         Database::SaveData(*engine, GameData{});
+        Database::SaveData(*engine, FullRecord());
         Start();
-        EXPECT_EQ(Prefs().GetString("GameData.unreadable.2026-12-29T19-36-00"), text);
+        EXPECT_EQ(TempDataDir::ReadFile(kept), text);
+        EXPECT_EQ(TempDataDir::ReadFile(dir / "prefs.json").find("unreadable"), std::string::npos);
         EXPECT_EQ(Database::LoadData(*engine).status, Status::Loaded);
-        Prefs().DeleteKey("GameData.unreadable.2026-12-29T19-36-00");
-        Prefs().Save();
+        std::filesystem::remove(kept);
     }
 }
 
-TEST_F(DatabaseTest, ALaterUnreadableTextNeverReplacesAnEarlierCopy) {
-    const std::string texts[] = {"first {", "second {", "third {"};
+TEST_F(DatabaseTest, ANullOrMissingRecordStartsFreshAfterTheTextIsKept) {
+    GameData saved = FullRecord();
+    const std::string full = Database::Serialize(saved, PlusSeven);
+    const std::string userText =
+        full.substr(full.find("\"user\":"), full.find(",\"equipment\"") - full.find("\"user\":"));
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* record;
+    };
+    std::string nullUser = full;
+    nullUser.replace(nullUser.find(userText), userText.size(), "\"user\":null");
+    std::string noUser = full;
+    noUser.replace(noUser.find(userText) - 1, userText.size() + 1, "");
+    for (const Case& c : {Case{"null user", nullUser, "\"user\""}, Case{"no user", noUser, "\"user\""}}) {
+        SCOPED_TRACE(c.name);
+        Store(c.text);
+        const auto result = Database::LoadData(*engine);
+        ASSERT_EQ(result.status, Status::Loaded);
+        ASSERT_TRUE(result.data.has_value());
+        GameData expected = saved;
+        expected.user = GameData::UserData{};
+        EXPECT_TRUE(*result.data == expected);
+        EXPECT_EQ(result.data->user.totalLv, 1);
+        EXPECT_EQ(result.data->weapon.currentLevel, 57);  // the rest of the save is kept
+
+        EXPECT_EQ(TempDataDir::ReadFile(result.keptAs), c.text);
+        const auto& lines = engine->GetLog().Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("error: The saved game could not be read (", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.record), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(result.keptAs), std::string::npos) << lines[0];
+        std::filesystem::remove(result.keptAs);
+    }
+    // An empty object has no record at all: every one starts fresh.
+    Store("{}");
+    const auto result = Database::LoadData(*engine);
+    ASSERT_EQ(result.status, Status::Loaded);
+    EXPECT_EQ(result.data->user.totalLv, 1);
+    EXPECT_EQ(TempDataDir::ReadFile(result.keptAs), "{}");
+}
+
+TEST_F(DatabaseTest, OnlyTheNewestFewCopiesAreKeptAndNoneIsOverwritten) {
     std::vector<std::string> kept;
-    for (const auto& text : texts) {
+    for (int i = 0; i < 7; ++i) {
         // Each start finds a bad text at the same wall-clock second, starts fresh and saves.
-        Store(text);
+        Store("bad " + std::to_string(i) + " {");
         const auto result = Database::LoadData(*engine);
         ASSERT_EQ(result.status, Status::Unreadable);
-        kept.push_back(result.keptUnder);
+        kept.push_back(result.keptAs);
         Database::SaveData(*engine, GameData{});
     }
-    EXPECT_EQ(kept, (std::vector<std::string>{"GameData.unreadable.2026-12-29T19-36-00",
-                                              "GameData.unreadable.2026-12-29T19-36-00.2",
-                                              "GameData.unreadable.2026-12-29T19-36-00.3"}));
-    Start();
-    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(Prefs().GetString(kept[i]), texts[i]);
+    EXPECT_EQ(kept[0], (dir / "GameData.unreadable.2026-12-29T19-36-00.txt").string());
+    EXPECT_EQ(kept[1], (dir / "GameData.unreadable.2026-12-29T19-36-00-2.txt").string());
+    const auto left = game::UnreadableCopies::List(dir.Path());
+    ASSERT_EQ(left.size(), game::UnreadableCopies::Kept);
+    for (size_t i = 0; i < left.size(); ++i) {
+        EXPECT_EQ(left[i].string(), kept[i + 2]);
+        EXPECT_EQ(TempDataDir::ReadFile(left[i]), "bad " + std::to_string(i + 2) + " {");
+    }
+}
+
+TEST_F(DatabaseTest, WithoutAPreferencesFileTheTextIsKeptUnderAKeyOfItsOwn) {
+    engine = std::make_unique<engine::Engine>(engine::EngineOptions{});
+    engine->Clock().SetLocal(Local(2026, 12, 29, 19, 36, 0));
+    ASSERT_TRUE(Prefs().File().empty());
+    Prefs().SetString(Database::Key, "not a save");
+    const auto result = Database::LoadData(*engine);
+    EXPECT_EQ(result.status, Status::Unreadable);
+    EXPECT_EQ(Prefs().GetString("GameData.unreadable.2026-12-29T19-36-00"), "not a save");
+    EXPECT_NE(result.keptAs.find("\"GameData.unreadable.2026-12-29T19-36-00\""), std::string::npos);
 }
 
 TEST_F(DatabaseTest, TheClaimCountersAreNeverTouched) {

@@ -137,37 +137,64 @@ TEST(SaveRead, BadTextsThrowAnErrorNamingTheProblem) {
         {"trailing garbage", "{\"user\":{}} extra", "not valid JSON"},
         {"bad UTF-8", "{\"user\":{\"name\":\"a\xFF\"}}", "not valid JSON"},
         {"nested too deep", std::string(200, '[') + std::string(200, ']'), "levels deep"},
-        {"an array", "[1,2]", "should be a JSON object but is an array"},
-        {"a number", "42", "should be a JSON object"},
-        {"int as string", "{\"user\":{\"gem\":\"5\"}}", "\"user.gem\" should be an integer but is a string"},
-        {"int with fraction", "{\"user\":{\"gem\":1.5}}", "\"user.gem\" should be an integer"},
+        {"an array", "[1,2]", "GameData: must hold a JSON object, not an array"},
+        {"a number", "42", "GameData: must hold a JSON object"},
+        {"int as string", "{\"user\":{\"gem\":\"5\"}}",
+         "GameData: user.gem: must be a whole number within the 32-bit range (found a string"},
+        {"int with fraction", "{\"user\":{\"gem\":1.5}}", "GameData: user.gem: must be a whole number"},
         {"int too large", "{\"user\":{\"gem\":3000000000}}",
-         "\"user.gem\" holds 3000000000, outside the int range"},
-        {"bool as number", "{\"user\":{\"bossActive\":1}}", "\"user.bossActive\" should be true or false"},
+         "GameData: user.gem: must be a whole number within the 32-bit range (found an integer "
+         "(3000000000))"},
+        {"bool as number", "{\"user\":{\"bossActive\":1}}",
+         "GameData: user.bossActive: must be true or false"},
         {"float as string", "{\"setting\":{\"soundVolume\":\"loud\"}}",
-         "\"setting.soundVolume\" should be a number"},
+         "GameData: setting.soundVolume: must be a number"},
         {"float too large", "{\"setting\":{\"soundVolume\":1e39}}",
-         "\"setting.soundVolume\" holds 1e39, outside the float range"},
+         "GameData: setting.soundVolume: must be a finite number within the float range (found a number with "
+         "a fraction or exponent (1e39))"},
         {"double too large", "{\"user\":{\"money\":1e400}}", "not valid JSON"},
         {"double as bool", "{\"user\":{\"money\":true}}",
-         "\"user.money\" should be a number but is a boolean"},
+         "GameData: user.money: must be a number (found a boolean)"},
         {"string as number", "{\"user\":{\"name\":5}}",
-         "\"user.name\" should be a string but is an integer (5)"},
+         "GameData: user.name: must be a text (found an integer (5))"},
         {"date-time not a date", "{\"user\":{\"lastShowAds\":\"yesterday\"}}",
-         "\"user.lastShowAds\" holds \"yesterday\""},
+         "GameData: user.lastShowAds: must be a date-time like 2026-01-31T18:30:00+07:00 (found a string "
+         "\"yesterday\")"},
         {"date-time as number", "{\"user\":{\"lastShowAds\":12}}",
-         "\"user.lastShowAds\" should be a date-time"},
-        {"date-time null", "{\"user\":{\"lastShowAds\":null}}", "\"user.lastShowAds\" should be a date-time"},
+         "GameData: user.lastShowAds: must be a date-time"},
+        {"date-time null", "{\"user\":{\"lastShowAds\":null}}",
+         "GameData: user.lastShowAds: must be a date-time"},
+        // Dates are checked field by field, not wrapped into the next day or month.
+        {"30 February", "{\"user\":{\"lastShowAds\":\"2026-02-30T10:00:00\"}}",
+         "user.lastShowAds: must be a date-time"},
+        {"29 February of a common year", "{\"user\":{\"lastShowAds\":\"2025-02-29T10:00:00\"}}",
+         "user.lastShowAds: must be a date-time"},
+        {"a negative hour", "{\"user\":{\"lastDateNPC\":\"2026-01-01T-1:00:00\"}}",
+         "user.lastDateNPC: must be a date-time"},
+        {"hour 24", "{\"user\":{\"lastDateNPC\":\"2026-01-01T24:00:00\"}}",
+         "user.lastDateNPC: must be a date-time"},
+        {"second 60", "{\"user\":{\"lastX2Speed\":\"2026-01-01T10:00:60\"}}",
+         "user.lastX2Speed: must be a date-time"},
+        {"offset +99:99", "{\"user\":{\"lastX2Power\":\"2026-01-01T10:00:00+99:99\"}}",
+         "user.lastX2Power: must be a date-time"},
+        {"offset +15:00", "{\"user\":{\"lastX2Power\":\"2026-01-01T10:00:00+15:00\"}}",
+         "user.lastX2Power: must be a date-time"},
+        {"a signed year", "{\"user\":{\"lastFightTour\":\"+026-01-01T10:00:00\"}}",
+         "user.lastFightTour: must be a date-time"},
+        {"eight fraction digits", "{\"user\":{\"lastFightTour\":\"2026-01-01T10:00:00.12345678\"}}",
+         "user.lastFightTour: must be a date-time"},
         {"KeyCount null", "{\"user\":{\"KeyCount\":null}}",
-         "\"user.KeyCount\" should be an integer but is null"},
-        {"array item", "{\"weapon\":{\"equipmentUnlock\":[0,\"1\"]}}", "\"weapon.equipmentUnlock[1]\""},
-        {"array as object", "{\"petData\":{\"petUnlock\":{}}}", "\"petData.petUnlock\" should be an array"},
-        {"record as number", "{\"weapon\":5}", "\"weapon\" should be an object"},
+         "GameData: user.KeyCount: must be a whole number within the 32-bit range (found null)"},
+        {"array item", "{\"weapon\":{\"equipmentUnlock\":[0,\"1\"]}}",
+         "GameData: weapon.equipmentUnlock[1]: "},
+        {"array as object", "{\"petData\":{\"petUnlock\":{}}}",
+         "GameData: petData.petUnlock: must be a list"},
+        {"record as number", "{\"weapon\":5}", "GameData: weapon: must be an object"},
         {"dictionary value", "{\"setting\":{\"androidPnIndexes\":{\"LuckyWheel\":true}}}",
-         "\"setting.androidPnIndexes.LuckyWheel\""},
-        {"dictionary key", "{\"equipment\":{\"one\":{}}}", "\"equipment\" has the key \"one\""},
+         "GameData: setting.androidPnIndexes.LuckyWheel: "},
+        {"dictionary key", "{\"equipment\":{\"one\":{}}}", "GameData: equipment: the key \"one\""},
         {"dictionary entry member", "{\"equipment\":{\"1\":{\"currentLevel\":\"x\"}}}",
-         "\"equipment.1.currentLevel\""},
+         "GameData: equipment.1.currentLevel: "},
     };
     for (const auto& c : cases) {
         try {
@@ -181,3 +208,14 @@ TEST(SaveRead, BadTextsThrowAnErrorNamingTheProblem) {
 }
 
 }  // namespace
+
+TEST(SaveRead, DatesAtTheEdgesOfTheirFieldsRead) {
+    const char* texts[] = {"2024-02-29T23:59:59.9999999+14:00", "0001-01-01T00:00:00",
+                           "2026-12-31T00:00:00-14:00", "2026-04-30T12:30:00Z"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const auto d = Database::Deserialize(std::string("{\"user\":{\"lastDateNPC\":\"") + text + "\"}}", 0);
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(d->user.lastDateNPC, *engine::DateTime::ParseIso(text, 0));
+    }
+}

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/core/utils/EnumName.h"
+#include "game/core/config/EnumNames.h"
 #include "game/core/utils/ReadOnlyDictionary.h"
 #include "game/core/utils/StringExtensions.h"
 
@@ -17,6 +17,28 @@ using game::StringExtensions;
 
 enum class Weapon { None = -1, Sword = 0, Axe = 1, BigHammer = 7, Last = 255 };
 enum class Sparse : unsigned char { None = 0, Far = 200 };
+
+}  // namespace
+
+template <>
+struct game::EnumNames<Weapon> {
+    static constexpr std::array<std::pair<Weapon, std::string_view>, 5> entries{{
+        {Weapon::None, "None"},
+        {Weapon::Sword, "Sword"},
+        {Weapon::Axe, "Axe"},
+        {Weapon::BigHammer, "BigHammer"},
+        {Weapon::Last, "Last"},
+    }};
+};
+template <>
+struct game::EnumNames<Sparse> {
+    static constexpr std::array<std::pair<Sparse, std::string_view>, 2> entries{{
+        {Sparse::None, "None"},
+        {Sparse::Far, "Far"},
+    }};
+};
+
+namespace {
 
 TEST(StringExtensionsKeys, PrefixAndContentSplitAtTheFirstUnderscore) {
     struct Case {
@@ -58,14 +80,14 @@ TEST(StringExtensionsEnums, ParsesNamesWithoutCaseAndFallsBackToNone) {
 }
 
 TEST(EnumNames, NamesOfValuesAndGaps) {
-    EXPECT_EQ(game::EnumName::Of(Weapon::None), "None");
-    EXPECT_EQ(game::EnumName::Of(Weapon::BigHammer), "BigHammer");
-    EXPECT_EQ(game::EnumName::Of(Weapon::Last), "Last");
-    EXPECT_EQ(game::EnumName::Of(static_cast<Weapon>(3)), "");
-    EXPECT_EQ(game::EnumName::Of(static_cast<Weapon>(5000)), "");
-    EXPECT_EQ(game::EnumName::Of(Sparse::Far), "Far");
-    EXPECT_EQ(game::EnumName::Parse<Weapon>("axe"), std::nullopt);  // exact unless asked
-    EXPECT_EQ(game::EnumName::Parse<Weapon>("Axe"), Weapon::Axe);
+    EXPECT_EQ(game::NameOf(Weapon::None), "None");
+    EXPECT_EQ(game::NameOf(Weapon::BigHammer), "BigHammer");
+    EXPECT_EQ(game::NameOf(Weapon::Last), "Last");
+    EXPECT_EQ(game::NameOf(static_cast<Weapon>(3)), "");
+    EXPECT_EQ(game::NameOf(static_cast<Weapon>(5000)), "");
+    EXPECT_EQ(game::NameOf(Sparse::Far), "Far");
+    EXPECT_EQ(game::ParseEnum<Weapon>("axe"), std::nullopt);  // exact unless asked
+    EXPECT_EQ(game::ParseEnum<Weapon>("Axe"), Weapon::Axe);
 }
 
 using Dict = std::unordered_map<std::string, int>;

@@ -29,7 +29,7 @@ public:
     // recursively.
     static constexpr size_t MaxDepth = 64;
 
-    // Throws SaveFormatError when the text is not one JSON value.
+    // Throws JsonReadError ("not valid JSON (...)") when the text is not one JSON value.
     static Node Parse(const std::string& text);
 
     // "an integer", "a string", ... for messages.

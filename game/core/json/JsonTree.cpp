@@ -1,8 +1,8 @@
-#include "game/core/save/JsonTree.h"
+#include "game/core/json/JsonTree.h"
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/save/SaveFormatError.h"
+#include "game/core/json/JsonReadError.h"
 
 namespace game {
 namespace {
@@ -95,8 +95,8 @@ const Node* JsonTree::Node::Find(std::string_view key) const {
 Node JsonTree::Parse(const std::string& text) {
     TreeBuilder builder;
     if (!nlohmann::json::sax_parse(text, &builder)) {
-        throw SaveFormatError("the saved game is not valid JSON: " +
-                              (builder.error.empty() ? std::string("parse failed") : builder.error));
+        throw JsonReadError("not valid JSON (" +
+                            (builder.error.empty() ? std::string("parse failed") : builder.error) + ")");
     }
     return std::move(builder.root);
 }
