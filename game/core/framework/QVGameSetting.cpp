@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "game/core/framework/PerRun.h"
 
 namespace game {
 
@@ -59,9 +59,7 @@ void QVGameSetting::LoadFrom(const std::vector<std::filesystem::path>& files,
 }
 
 QVGameSetting& QVGameSetting::ForRun() {
-    static QVGameSetting none;
-    auto* e = engine::Engine::Current();
-    return e ? e->SingletonState<QVGameSetting>() : none;
+    return PerRun<QVGameSetting>();
 }
 
 }  // namespace game

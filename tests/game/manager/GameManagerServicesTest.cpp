@@ -2,12 +2,12 @@
 
 #include "content/Boot.h"
 #include "game/core/GameManager.h"
+#include "game/core/analytics/RemoteConfigManager.h"
 #include "game/core/save/Database.h"
 #include "game/hub/Chest.h"
 #include "game/hub/PopupLuckyWheel.h"
 #include "game/hub/PopupOfflineReward.h"
 #include "game/services/PushNotificationManager.h"
-#include "game/services/RemoteConfigManager.h"
 #include "sdk/notifications/NotificationsSandbox.h"
 
 using namespace game;
@@ -97,18 +97,18 @@ TEST(GameManagerAbsent, RemindersAndFeatureTimersNeverStartAGameManager) {
     PopupLuckyWheel::GetRemainTime();
     EXPECT_EQ(engine.FindObjectOfType<GameManager>(), nullptr);
     EXPECT_FALSE(engine.Prefs().HasKey("GameData"));
-    EXPECT_TRUE(engine.GetSystem<sdk::NotificationsSandbox>().Pending().empty());
+    EXPECT_TRUE(sdk::NotificationsSandbox::Of(engine).Pending().empty());
 }
 
 TEST_F(BootedGame, AFirstLaunchSchedulesNothingAndKeepsTheFreshSettings) {
     Boot();
     EXPECT_FALSE(gm->data.setting.requestedPn);
-    EXPECT_TRUE(engine.GetSystem<sdk::NotificationsSandbox>().Pending().empty());
+    EXPECT_TRUE(sdk::NotificationsSandbox::Of(engine).Pending().empty());
 }
 
 TEST_F(BootedGame, RemindersReplaceTheirKindAndSkipWhatIsAlreadyDue) {
     Boot(R"({"setting":{"requestedPn":true,"enablePn":true}})");
-    auto& platform = engine.GetSystem<sdk::NotificationsSandbox>();
+    auto& platform = sdk::NotificationsSandbox::Of(engine);
     // Launch scheduled the comeback reminder at maxOfflineRemindMinute * 60 + 1800 seconds.
     ASSERT_EQ(platform.Pending().size(), 1u);
     int comeback = gm->data.setting.androidPnIndexes.at("RemindComeback");
@@ -116,20 +116,20 @@ TEST_F(BootedGame, RemindersReplaceTheirKindAndSkipWhatIsAlreadyDue) {
         engine::DateTime::WholeSecondsBetween(platform.Pending().at(comeback).fireTime, engine.Clock().Now()),
         720 * 60 + 1800);
     EXPECT_EQ(platform.Pending().at(comeback).title, "Where are you?");
-    gm->SetupRemindOfflinePushNotification();
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::RemindComeback);
     EXPECT_EQ(platform.Pending().size(), 1u);  // the old one was cancelled
     EXPECT_NE(gm->data.setting.androidPnIndexes.at("RemindComeback"), comeback);
 
     // A fresh save's wheel and chests are due already: nothing is scheduled for them.
     EXPECT_LT(PopupLuckyWheel::GetRemainTime(), 0);
     EXPECT_LT(Chest::GetRemainCoinChestTime(), 0);
-    gm->SetupRemindLuckyWheelPushNotification();
-    gm->SetupRemindCoinChestPushNotification();
-    gm->SetupRemindGoToDatePushNotification();  // never dated
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::LuckyWheel);
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::CoinChest);
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::LongTimeNoDate);  // never dated
     EXPECT_EQ(platform.Pending().size(), 1u);
 
     gm->data.user.lastRewardCoinChess = engine.Clock().Now();
-    gm->SetupRemindCoinChestPushNotification();
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::CoinChest);
     EXPECT_EQ(platform.Pending().size(), 2u);
     EXPECT_TRUE(gm->data.setting.androidPnIndexes.count("CoinChest"));
     EXPECT_NE(engine.Prefs().GetString("GameData").find("\"CoinChest\":"), std::string::npos);
@@ -141,7 +141,7 @@ TEST_F(BootedGame, TheFirstRequestRegistersTheChannelAndSetsUpEveryReminderThatA
     Boot();
     gm->data.user.lastDateNPC = engine.Clock().Now();
     PushNotificationManager::Instance()->FirstRequest();
-    auto& platform = engine.GetSystem<sdk::NotificationsSandbox>();
+    auto& platform = sdk::NotificationsSandbox::Of(engine);
     ASSERT_TRUE(platform.Channels().count("GameNotification"));
     EXPECT_EQ(platform.Channels().at("GameNotification").name, "Quorvane Channel");
     EXPECT_TRUE(gm->data.setting.requestedPn);

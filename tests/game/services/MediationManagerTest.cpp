@@ -6,7 +6,7 @@
 using namespace game;
 
 TEST_F(AdsFixture, StartingLoadsEachFormatAndLogsTheAppKeyMasked) {
-    Seam::GameSetting().androidAppKey = "1f2e3d4c5b6a7980";
+    QVGameSetting::ForRun().androidAppKey = "1f2e3d4c5b6a7980";
     StartAds();
     EXPECT_TRUE(sandbox.IsInitialized());
     EXPECT_TRUE(ads->IsInterstitialAdReady());
