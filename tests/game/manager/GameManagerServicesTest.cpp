@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/Boot.h"
 #include "game/core/GameManager.h"
 #include "game/core/analytics/RemoteConfigManager.h"
@@ -160,4 +162,33 @@ TEST_F(BootedGame, ComingBackChecksTheOfflineRewardAfterAShortDelay) {
     EXPECT_EQ(PopupOfflineReward::Instance(), nullptr);
     RunSeconds(0.2);
     EXPECT_NE(PopupOfflineReward::Instance(), nullptr);
+}
+
+TEST(Reminders, OnlyARegisteredReminderWithSomethingDueIsScheduledAndSaved) {
+    struct Case {
+        const char* name;
+        bool registered;
+        std::optional<int> dueIn;
+    } cases[] = {{"due in ten minutes", true, 600},
+                 {"nothing to remind of", true, std::nullopt},
+                 {"no feature registered it", false, 600}};
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        engine.Clock().SetLocal(At(10, 0, 0));
+        auto* gm = GameManager::Instance();
+        gm->data.setting.enablePn = true;
+        if (c.registered)
+            PushNotificationManager::RegisterReminder(PushNotificationType::GemChest,
+                                                      {"Gems!", [&c] { return c.dueIn; }});
+        PushNotificationManager::Instance()->SetupReminder(PushNotificationType::GemChest);
+        const auto& pending = sdk::NotificationsSandbox::Of(engine).Pending();
+        const bool scheduled = c.registered && c.dueIn;
+        ASSERT_EQ(pending.size(), scheduled ? 1u : 0u) << c.name;
+        if (!scheduled) continue;
+        const auto& n = pending.begin()->second;
+        EXPECT_EQ(n.text, "Gems!");
+        EXPECT_EQ(n.title, "Where are you?");
+        EXPECT_EQ(engine::DateTime::WholeSecondsBetween(n.fireTime, engine.Clock().Now()), 600);
+        EXPECT_NE(engine.Prefs().GetString("GameData").find("\"GemChest\":"), std::string::npos) << c.name;
+    }
 }

@@ -21,8 +21,8 @@
 
 struct AdsFixture : ::testing::Test {
     engine::Engine engine;
-    sdk::MediationSandbox& sandbox = engine.GetSystem<sdk::MediationSandbox>();
-    sdk::AnalyticsSandbox& analytics = engine.GetSystem<sdk::AnalyticsSandbox>();
+    sdk::MediationSandbox& sandbox = sdk::MediationSandbox::Of(engine);
+    sdk::AnalyticsSandbox& analytics = sdk::AnalyticsSandbox::Of(engine);
     game::AdManager* ads = nullptr;
     game::MediationManager* mediation = nullptr;
     game::RemoteConfigManager* remote = nullptr;

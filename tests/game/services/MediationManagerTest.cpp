@@ -98,7 +98,7 @@ TEST_F(AdsFixture, WithAdsOffNoBannerIsLoadedButFullScreenAdsAre) {
 
 TEST_F(AdsFixture, AnImpressionWithNetworkAndRevenueIsReportedTwiceOtherwiseNotAtAll) {
     StartAds();
-    auto& attribution = engine.GetSystem<sdk::AttributionSandbox>();
+    auto& attribution = sdk::AttributionSandbox::Of(engine);
     const size_t before = attribution.Revenues().size();  // the banner's impression
     EventNames();
     sandbox.SetImpression("sandbox", 0.0125);
