@@ -13,7 +13,10 @@
 #include "game/core/config/SceneIndex.h"
 #include "game/core/framework/QVGameSetting.h"
 #include "game/core/haptics/QVVibrate.h"
-#include "sdk/haptics/HapticsSandbox.h"
+#include "game/hub/HubFeatures.h"
+#include "game/hud/HudFeatures.h"
+#include "game/services/ServiceFeatures.h"
+#include "sdk/haptics/IHaptics.h"
 
 namespace content {
 
@@ -70,8 +73,12 @@ BootResult Boot(engine::Engine& engine) {
         result.ok = false;
         return result;
     }
+    // The layers above the core join the game's start before anything of it runs.
+    game::RegisterServiceFeatures();
+    game::RegisterHubFeatures();
+    game::RegisterHudFeatures();
     RegisterScenes(engine);
-    game::QVVibrate::SetHaptics(std::make_shared<sdk::HapticsSandbox>(engine));
+    game::QVVibrate::SetHaptics(sdk::IHaptics::Of(engine));
     engine.LoadScene(static_cast<int>(game::SceneIndex::Logo));
     return result;
 }

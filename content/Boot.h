@@ -1,5 +1,5 @@
 // Starts a run of the game in an engine: reads the settings and configuration, registers the
-// scenes and loads the first one.
+// features of the layers above the core and the scenes, and loads the first one.
 #pragma once
 
 #include <string>

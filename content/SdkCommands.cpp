@@ -16,7 +16,7 @@ bool RunSdkCommand(engine::Engine& engine, const std::vector<std::string>& w, st
         what == "rewarded" || what == "interstitial" || what == "network" || what == "analytics";
     if (known && w.size() != 3) return usage(("sdk " + what + " VALUE").c_str());
     const std::string value = w.size() > 2 ? w[2] : std::string();
-    auto& mediation = engine.GetSystem<sdk::MediationSandbox>();
+    auto& mediation = sdk::MediationSandbox::Of(engine);
     if (what == "rewarded") {
         if (value == "earn")
             mediation.SetRewardedOutcome(sdk::RewardedOutcome::Earn);
@@ -49,7 +49,7 @@ bool RunSdkCommand(engine::Engine& engine, const std::vector<std::string>& w, st
     }
     if (what == "analytics") {
         if (value != "ready" && value != "fail") return usage("sdk analytics ready|fail");
-        engine.GetSystem<sdk::AnalyticsSandbox>().SetDependenciesAvailable(value == "ready");
+        sdk::AnalyticsSandbox::Of(engine).SetDependenciesAvailable(value == "ready");
         return true;
     }
     error = "unknown sdk '" + what + "' (this build scripts rewarded, interstitial, network and analytics)";
@@ -58,7 +58,7 @@ bool RunSdkCommand(engine::Engine& engine, const std::vector<std::string>& w, st
 
 std::vector<std::string> TakeAnalyticsEventLines(engine::Engine& engine) {
     std::vector<std::string> lines;
-    for (auto& e : engine.GetSystem<sdk::AnalyticsSandbox>().TakeNewEvents()) lines.push_back(e.Line());
+    for (auto& e : sdk::AnalyticsSandbox::Of(engine).TakeNewEvents()) lines.push_back(e.Line());
     return lines;
 }
 

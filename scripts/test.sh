@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check-format.sh
+bash scripts/check-layers.sh
 jobs=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DREHEARSAL_SANITIZE=ON -DREHEARSAL_TESTS=ON -DREHEARSAL_BENCH=ON
 cmake --build build-test -j"$jobs"

@@ -5,6 +5,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/analytics/AnalyticManager.h"
+#include "game/core/analytics/RemoteConfigManager.h"
 #include "game/core/audio/AudioAssistant.h"
 #include "game/core/scene/LoadingManager.h"
 #include "game/services/AdManager.h"
@@ -13,7 +14,6 @@
 #include "game/services/MediationManager.h"
 #include "game/services/MobileAdsManager.h"
 #include "game/services/PushNotificationManager.h"
-#include "game/services/RemoteConfigManager.h"
 
 namespace content {
 

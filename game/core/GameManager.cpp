@@ -6,47 +6,38 @@
 #include "game/core/analytics/AnalyticEvent.h"
 #include "game/core/analytics/AnalyticManager.h"
 #include "game/core/analytics/AnalyticParam.h"
+#include "game/core/analytics/RemoteConfigManager.h"
 #include "game/core/config/ConfigManager.h"
+#include "game/core/framework/PerRun.h"
 #include "game/core/save/Database.h"
 #include "game/core/scene/LoadingManager.h"
 #include "game/core/ui/GUIManager.h"
-#include "game/hub/Chest.h"
-#include "game/hub/PopupLuckyWheel.h"
-#include "game/hub/PopupOfflineReward.h"
-#include "game/hud/PlayScreen.h"
-#include "game/services/AdManager.h"
-#include "game/services/GameServices.h"
-#include "game/services/MobileAdsManager.h"
-#include "game/services/PushNotificationManager.h"
-#include "game/services/RemoteConfigManager.h"
 #include "sdk/mediation/MediationSdk.h"
 
 namespace game {
 
-namespace {
-constexpr const char* kReminderTitle = "Where are you?";
+GameManager::GameManager() : gameSetting(QVGameSetting::ForRun()) {}
+
+GameManagerFeatures& GameManager::Features() {
+    return PerRun<GameManagerFeatures>();
 }
 
-GameManager::GameManager() = default;
+void GameManager::Save() {
+    Database::SaveData(GetEngine(), data);
+}
 
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();
     engine::Engine& e = GetEngine();
-    gameSetting = QVGameSetting::ForRun();
     auto loaded = Database::LoadData(e);
     _unreadableSave = !loaded.keptAs.empty();
     if (loaded.status == Database::LoadStatus::Loaded) {
         data = std::move(*loaded.data);
     } else {
         data = GameData();
-        Database::SaveData(e, data);
+        Save();
     }
-    auto* cfg = ConfigManager::Instance();
-    _secondToRemindComeback = (cfg ? cfg->gameCfg.maxOfflineRemindMinute : 720) * 60 + 1800;
-    if (data.setting.requestedPn)
-        SetupRemindOfflinePushNotification();
-    else if (auto* pn = PushNotificationManager::Instance())
-        pn->StartRequest();
+    if (auto& afterLoad = Features().afterLoad) afterLoad(*this);
     if (auto* gui = GUIManager::Instance()) gui->Init();
     gameInited = true;
     if (auto* evm = EventGlobalManager::Instance()) evm->OnGameInited.Dispatch();
@@ -70,10 +61,9 @@ void GameManager::OnDisable() {
 void GameManager::Start() {
     engine::Engine& e = GetEngine();
     e.GetPlatform().keepAwake = true;
-    if (auto* services = GameServices::Instance()) services->Init();
+    if (auto& startServices = Features().startServices) startServices();
     if (auto* evm = EventGlobalManager::Instance()) evm->OnUpdateSetting.Dispatch();
-    if (auto* ads = AdManager::Instance())
-        if (auto* mobileAds = ads->mobileAdsManager.Get()) mobileAds->Init([this] { LoadGameplay(); });
+    if (auto& consent = Features().consentStep) consent([this] { LoadGameplay(); });
     data.user.lastOfferAds = e.Clock().Now();
 }
 
@@ -87,9 +77,8 @@ void GameManager::LoadGameplay() {
         first = static_cast<SceneIndex>(GetCurrentLevel());
     }
     if (auto* loading = LoadingManager::Instance())
-        loading->LoadScene(
-            first, [] { PlayScreen::Show(); }, false);
-    if (auto* ads = AdManager::Instance()) ads->Init();
+        loading->LoadScene(first, Features().gameplayLoaded, false);
+    if (auto& startAds = Features().startAds) startAds();
 }
 
 void GameManager::SetGameSpeed(float value) {
@@ -138,7 +127,7 @@ void GameManager::NextLevel() {
         data.user.wave = 1;
         data.user.level += 1;
     }
-    Database::SaveData();
+    Save();
 }
 
 int GameManager::GetCurrentLevel() const {
@@ -249,12 +238,13 @@ void GameManager::CheckShowOffline() {
     double elapsed = engine::DateTime::SecondsBetween(e.Clock().Now(), data.user.lastTimeLogOut);
     engine::Scene* scene = e.GetActiveScene();
     bool inHub = scene && scene->GetName() == "Gameplay";
-    if (elapsed > timeToShowOfflineReward && (inHub || data.user.totalLv > 1)) PopupOfflineReward::Show();
+    if (elapsed > timeToShowOfflineReward && (inHub || data.user.totalLv > 1))
+        if (auto& show = Features().showOfflineReward) show();
 }
 
 void GameManager::StampLogoutAndSave() {
     data.user.lastTimeLogOut = GetEngine().Clock().Now();
-    Database::SaveData();
+    Save();
 }
 
 engine::Routine GameManager::CheckOfflineSoon() {
@@ -281,57 +271,6 @@ void GameManager::OnApplicationQuit() {
     GetEngine().GetLog().Info("Logout");
     StampLogoutAndSave();
     Singleton<GameManager>::OnApplicationQuit();
-}
-
-void GameManager::SetupRemindOfflinePushNotification() {
-    auto* pn = PushNotificationManager::Instance();
-    if (!pn) return;
-    pn->CancelNotification(PushNotificationType::RemindComeback);
-    pn->ScheduleNotification(PushNotificationType::RemindComeback, kReminderTitle,
-                             "You have received a surprise gift. Claim it now!", _secondToRemindComeback, -1);
-    Database::SaveData(GetEngine(), data);
-}
-
-void GameManager::SetupRemindLuckyWheelPushNotification() {
-    auto* pn = PushNotificationManager::Instance();
-    double remain = PopupLuckyWheel::GetRemainTime();
-    if (!pn || remain < 0) return;
-    pn->CancelNotification(PushNotificationType::LuckyWheel);
-    pn->ScheduleNotification(PushNotificationType::LuckyWheel, kReminderTitle,
-                             "You get a free spin at luckywheel. Claim it now!",
-                             engine::ClampToInt(static_cast<int64_t>(remain)), -1);
-    Database::SaveData(GetEngine(), data);
-}
-
-void GameManager::SetupRemindCoinChestPushNotification() {
-    auto* pn = PushNotificationManager::Instance();
-    double remain = Chest::GetRemainCoinChestTime();
-    if (!pn || remain < 0) return;
-    pn->CancelNotification(PushNotificationType::CoinChest);
-    pn->ScheduleNotification(PushNotificationType::CoinChest, kReminderTitle,
-                             "You have received a free coins in the chest. Claim it now!",
-                             engine::ClampToInt(static_cast<int64_t>(remain)), -1);
-    Database::SaveData(GetEngine(), data);
-}
-
-void GameManager::SetupRemindDiamondChestPushNotification() {
-    auto* pn = PushNotificationManager::Instance();
-    double remain = Chest::GetRemainDiamondChestTime();
-    if (!pn || remain < 0) return;
-    pn->CancelNotification(PushNotificationType::GemChest);
-    pn->ScheduleNotification(PushNotificationType::GemChest, kReminderTitle,
-                             "You have received a free gems in the chest. Claim it now!",
-                             engine::ClampToInt(static_cast<int64_t>(remain)), -1);
-    Database::SaveData(GetEngine(), data);
-}
-
-void GameManager::SetupRemindGoToDatePushNotification() {
-    auto* pn = PushNotificationManager::Instance();
-    if (!pn || data.user.lastDateNPC.IsMinValue()) return;
-    pn->CancelNotification(PushNotificationType::LongTimeNoDate);
-    pn->ScheduleNotification(PushNotificationType::LongTimeNoDate, kReminderTitle,
-                             "It's been a while since you've been on a date. Let's go back", 86400, -1);
-    Database::SaveData(GetEngine(), data);
 }
 
 }  // namespace game

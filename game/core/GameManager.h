@@ -1,10 +1,11 @@
 // The persistent holder of the game's state: the save, currencies, level advance, prices and
-// bonuses, boost multipliers, the ad gates, the graphics setting, reminders and the duel context.
+// bonuses, boost multipliers, the ad gates, the graphics setting and the duel context.
 #pragma once
 
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "game/core/GameManagerFeatures.h"
 #include "game/core/framework/QVGameSetting.h"
 #include "game/core/framework/Singleton.h"
 #include "game/core/save/GameData.h"
@@ -14,6 +15,9 @@ namespace game {
 class GameManager : public Singleton<GameManager> {
 public:
     GameManager();
+
+    // The start-up steps the layers above register for this run.
+    static GameManagerFeatures& Features();
 
     // Run-time fields shared between scenes; not saved.
     int spawnPosIndex = 0;
@@ -37,7 +41,7 @@ public:
     int currentPetView = -1;
     GameData data;
     bool gameInited = false;
-    QVGameSetting gameSetting;
+    QVGameSetting& gameSetting;  // the run's one setting, as boot read it
     bool offline = false;
     bool interShowing = false;
     int screenWidth = 0;
@@ -77,12 +81,8 @@ public:
 
     void UpdateGraphicSetting();
     void CheckShowOffline();
-
-    void SetupRemindOfflinePushNotification();
-    void SetupRemindLuckyWheelPushNotification();
-    void SetupRemindCoinChestPushNotification();
-    void SetupRemindDiamondChestPushNotification();
-    void SetupRemindGoToDatePushNotification();
+    // Stores data and writes the preferences at once.
+    void Save();
 
     // Whether this run started from an unreadable save that was kept aside.
     bool StartedFromUnreadableSave() const { return _unreadableSave; }
@@ -103,7 +103,6 @@ private:
 
     float _gameSpeed = 1;
     int _powerMul = 1;
-    int _secondToRemindComeback = 0;
     bool _unreadableSave = false;
 };
 

@@ -4,9 +4,8 @@
 #include "game/core/analytics/AnalyticEvent.h"
 #include "game/core/analytics/AnalyticManager.h"
 #include "game/core/analytics/AnalyticParam.h"
-#include "game/core/save/Database.h"
 #include "game/services/MediationManager.h"
-#include "game/services/Seam.h"
+#include "game/services/Toast.h"
 
 namespace game {
 
@@ -25,16 +24,18 @@ void AdManager::Init() {
 }
 
 void AdManager::InterEndStep() {
-    auto* e = engine::Engine::Current();
-    if (auto* data = Seam::Data(); data && e) data->user.lastShowAds = e->Clock().Now();
-    Seam::InterShowing() = false;
-    Database::SaveData();
+    auto* gm = GameManager::Existing();
+    if (!gm) return;
+    gm->data.user.lastShowAds = gm->GetEngine().Clock().Now();
+    gm->interShowing = false;
+    gm->Save();
 }
 
 void AdManager::RewardEndStep() {
-    auto* e = engine::Engine::Current();
-    if (auto* data = Seam::Data(); data && e) data->user.lastShowAds = e->Clock().Now();
-    Database::SaveData();
+    auto* gm = GameManager::Existing();
+    if (!gm) return;
+    gm->data.user.lastShowAds = gm->GetEngine().Clock().Now();
+    gm->Save();
 }
 
 bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Action onStart,
@@ -81,14 +82,14 @@ bool AdManager::ShowRewardedAds(const std::string& placement, Action onGetReward
         onGetRewardedAds = std::move(onGetReward);
         controller->OnStartWatchFullscreenAds();
         controller->ShowRewardedAd(placement);
-        if (auto* data = Seam::Data())
-            data->user.lastShowAds = GetEngine().Clock().Now();  // saved at the end
+        if (auto* gm = GameManager::Existing())
+            gm->data.user.lastShowAds = GetEngine().Clock().Now();  // saved at the end
         return true;
     }
     if (GameManager::NetworkAvailable())
-        Seam::ShowNotification("No reward video available! Try again later.", 3);
+        Toast::Show("No reward video available! Try again later.", 3);
     else
-        Seam::ShowNoInternet();
+        Toast::ShowNoInternet();
     AnalyticManager::LogEvent("monetize_novideo_rewarded");
     return false;
 }
@@ -98,7 +99,7 @@ void AdManager::ShowBanner() {
     if (GameManager::EnableAds() && controller && controller->IsBannerAdLoaded())
         controller->ShowBanner();
     else if (!GameManager::NetworkAvailable())
-        Seam::ShowNoInternet();
+        Toast::ShowNoInternet();
 }
 
 void AdManager::HideBanner() {

@@ -1,7 +1,7 @@
 #include "game/services/AnalyticsRevenueAds.h"
 
 #include "engine/core/Engine.h"
-#include "game/services/PerRun.h"
+#include "game/core/framework/PerRun.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 namespace game::QuorvaneSdk {

@@ -1,6 +1,6 @@
 #include "game/services/AppOpenAdManager.h"
 
-#include "game/services/PerRun.h"
+#include "game/core/framework/PerRun.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/services/GameServices.h"
 
-#include "game/services/PerRun.h"
+#include "game/core/analytics/AnalyticManager.h"
+#include "game/core/framework/PerRun.h"
 
 namespace game {
 
@@ -9,8 +10,7 @@ GameServices::Statics& GameServices::Static() {
 }
 
 bool GameServices::AnalyticsReady() {
-    const Statics& s = Static();
-    return s._analyticsInited && s.analyticsApp != nullptr;
+    return AnalyticManager::ReadyAnalytics() != nullptr;
 }
 
 void GameServices::Init() {
@@ -20,15 +20,13 @@ void GameServices::Init() {
 }
 
 void GameServices::SetupAnalytics(sdk::DependencyStatus status) {
-    auto* e = engine::Engine::Current();
-    if (!e) return;
+    engine::Engine& e = RunningEngine();
     if (status != sdk::DependencyStatus::Available) {
-        e->GetLog().Error(std::string("Could not resolve all analytics dependencies: ") +
-                          sdk::DependencyStatusName(status));
+        e.GetLog().Error(std::string("Could not resolve all analytics dependencies: ") +
+                         sdk::DependencyStatusName(status));
         return;
     }
-    Static().analyticsApp = &sdk::AnalyticsSdk::Of(*e);
-    Static()._analyticsInited = true;
+    AnalyticManager::SetReadyAnalytics(&sdk::AnalyticsSdk::Of(e));
 }
 
 }  // namespace game

@@ -12,8 +12,6 @@ namespace game {
 class GameServices : public Singleton<GameServices> {
 public:
     struct Statics {
-        sdk::AnalyticsSdk* analyticsApp = nullptr;
-        bool _analyticsInited = false;
         std::string messagingToken;
     };
     static Statics& Static();

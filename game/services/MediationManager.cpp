@@ -4,7 +4,6 @@
 #include "game/core/analytics/AnalyticManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsRevenueAds.h"
-#include "game/services/Seam.h"
 #include "sdk/SdkCallLog.h"
 
 namespace game {
@@ -97,7 +96,7 @@ void MediationManager::Init() {
     };
     sdk.SetHandlers(std::move(h));
 
-    _appKey = Seam::GameSetting().androidAppKey;
+    _appKey = QVGameSetting::ForRun().androidAppKey;
     sdk.Init(_appKey);
 }
 

@@ -1,7 +1,7 @@
 #include "game/services/MobileAdsManager.h"
 
+#include "game/core/framework/PerRun.h"
 #include "game/core/framework/QVDebug.h"
-#include "game/services/PerRun.h"
 
 namespace game {
 

@@ -1,19 +1,57 @@
 #include "game/services/PushNotificationManager.h"
 
 #include <cstdio>
+#include <map>
 
 #include "game/core/GameManager.h"
+#include "game/core/framework/PerRun.h"
 #include "game/core/save/Database.h"
-#include "sdk/notifications/NotificationsSandbox.h"
+#include "sdk/notifications/NotificationsSdk.h"
 
 namespace game {
+namespace {
+
+struct Reminders {
+    std::map<PushNotificationType, PushNotificationManager::Reminder> byType;
+};
+
+// The order the first request sets them up in.
+constexpr PushNotificationType kEveryReminder[] = {
+    PushNotificationType::RemindComeback, PushNotificationType::CoinChest, PushNotificationType::GemChest,
+    PushNotificationType::LongTimeNoDate, PushNotificationType::LuckyWheel};
+
+}  // namespace
 
 std::string PushNotificationTypeName(PushNotificationType type) {
     return std::string(NameOf(type));
 }
 
 sdk::NotificationsSdk& PushNotificationManager::Platform() {
-    return engine::Engine::Current()->GetSystem<sdk::NotificationsSandbox>();
+    return sdk::NotificationsSdk::Of(RunningEngine());
+}
+
+void PushNotificationManager::RegisterReminder(PushNotificationType type, Reminder reminder) {
+    PerRun<Reminders>().byType[type] = std::move(reminder);
+}
+
+void PushNotificationManager::SetupReminder(PushNotificationType type) {
+    auto& reminders = PerRun<Reminders>().byType;
+    auto it = reminders.find(type);
+    if (it == reminders.end() || !it->second.dueIn) return;
+    const Reminder reminder = it->second;  // a due-in reader may register again
+    std::optional<int> dueIn = reminder.dueIn();
+    if (!dueIn) return;
+    CancelNotification(type);
+    ScheduleNotification(type, ReminderTitle, reminder.text, *dueIn, -1);
+    if (auto* gm = GameManager::Existing()) gm->Save();
+}
+
+void PushNotificationManager::OnGameLoaded() {
+    auto* gm = GameManager::Existing();
+    if (gm && gm->data.setting.requestedPn)
+        SetupReminder(PushNotificationType::RemindComeback);
+    else
+        StartRequest();
 }
 
 void PushNotificationManager::RequestAuthorization() {
@@ -39,15 +77,11 @@ void PushNotificationManager::FirstRequest() {
     auto* gm = GameManager::Existing();
     if (!gm) return;
     gm->data.setting.requestedPn = true;
-    Database::SaveData();
+    gm->Save();
     RequestAuthorization();
     gm->data.setting.enablePn = true;
-    Database::SaveData();
-    gm->SetupRemindOfflinePushNotification();
-    gm->SetupRemindCoinChestPushNotification();
-    gm->SetupRemindDiamondChestPushNotification();
-    gm->SetupRemindGoToDatePushNotification();
-    gm->SetupRemindLuckyWheelPushNotification();
+    gm->Save();
+    for (PushNotificationType type : kEveryReminder) SetupReminder(type);
 }
 
 void PushNotificationManager::ScheduleNotification(PushNotificationType type, const std::string& title,
@@ -75,7 +109,7 @@ void PushNotificationManager::ScheduleNotification(PushNotificationType type, co
     n.repeatSeconds = interval >= 1 ? interval : 0;
     int id = Platform().Schedule(n, NotificationChannel);
     gm->data.setting.androidPnIndexes[PushNotificationTypeName(type)] = id;
-    Database::SaveData();
+    gm->Save();
 }
 
 void PushNotificationManager::CancelNotification(PushNotificationType noti) {

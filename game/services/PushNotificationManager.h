@@ -1,7 +1,10 @@
 // Local reminder notifications: the channel, the first request, scheduling and cancelling, with
 // the platform's id of each reminder kept in the save so that a reminder of a kind is replaced.
+// Each feature with a reminder registers it, saying when it is next due.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -43,12 +46,28 @@ std::string PushNotificationTypeName(PushNotificationType type);
 class PushNotificationManager : public QVSingleton<PushNotificationManager> {
 public:
     static constexpr const char* NotificationChannel = "GameNotification";
+    static constexpr const char* ReminderTitle = "Where are you?";
+
+    struct Reminder {
+        std::string text;
+        // Seconds from now until it is due; nothing when there is nothing to remind of.
+        std::function<std::optional<int>()> dueIn;
+    };
+    // For this run; a later reminder of a type replaces the earlier one.
+    static void RegisterReminder(PushNotificationType type, Reminder reminder);
+
+    // Replaces the reminder of that type with one at its due time, and saves. Nothing when the type
+    // has no reminder registered or nothing to remind of.
+    void SetupReminder(PushNotificationType type);
 
     // The first request at launch. Asking the player is not built yet, so it does nothing.
     void StartRequest();
     // What the first request does once the player was asked: registers the channel, allows
     // scheduling and sets up every reminder.
     void FirstRequest();
+    // At launch, once the save is loaded: the comeback reminder when the player was asked already,
+    // the first request otherwise.
+    void OnGameLoaded();
     void ScheduleNotification(PushNotificationType type, const std::string& title, const std::string& content,
                               int timer, int interval);
     void ScheduleNotification(PushNotificationType type, const std::string& title, const std::string& content,
@@ -56,7 +75,7 @@ public:
     void CancelNotification(PushNotificationType noti);
     void RequestAuthorization();
 
-    // The platform; the sandbox of the running engine unless another is given.
+    // The platform of the running engine.
     static sdk::NotificationsSdk& Platform();
 };
 

@@ -38,6 +38,10 @@ AnalyticsSdk& AnalyticsSdk::Of(engine::Engine& engine) {
     return engine.GetSystem<AnalyticsSandbox>();
 }
 
+AnalyticsSandbox& AnalyticsSandbox::Of(engine::Engine& engine) {
+    return dynamic_cast<AnalyticsSandbox&>(AnalyticsSdk::Of(engine));
+}
+
 AnalyticsSandbox::AnalyticsSandbox(engine::Engine& engine) : _engine(engine), _queue(engine) {}
 
 double AnalyticsSandbox::Now() const {

@@ -25,6 +25,8 @@ struct DeliveredEvent {
 class AnalyticsSandbox : public AnalyticsSdk, public engine::EngineSystem {
 public:
     explicit AnalyticsSandbox(engine::Engine& engine);
+    // The engine's analytics SDK as its sandbox, for scripts and tests.
+    static AnalyticsSandbox& Of(engine::Engine& engine);
 
     // AnalyticsSdk
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;

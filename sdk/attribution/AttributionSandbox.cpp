@@ -8,6 +8,10 @@ AttributionSdk& AttributionSdk::Of(engine::Engine& engine) {
     return engine.GetSystem<AttributionSandbox>();
 }
 
+AttributionSandbox& AttributionSandbox::Of(engine::Engine& engine) {
+    return dynamic_cast<AttributionSandbox&>(AttributionSdk::Of(engine));
+}
+
 void AttributionSandbox::Start(const AttributionConfig& config) {
     _calls.Record(_engine.GetTime().time, "attribution", "Start", "token " + MaskIdentifier(config.appToken));
     _started = true;

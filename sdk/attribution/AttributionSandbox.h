@@ -12,6 +12,8 @@ namespace sdk {
 class AttributionSandbox : public AttributionSdk, public engine::EngineSystem {
 public:
     explicit AttributionSandbox(engine::Engine& engine) : _engine(engine) {}
+    // The engine's attribution SDK as its sandbox, for scripts and tests.
+    static AttributionSandbox& Of(engine::Engine& engine);
 
     void Start(const AttributionConfig& config) override;
     void TrackAdRevenue(const AdRevenue& record) override;

@@ -2,6 +2,14 @@
 
 namespace sdk {
 
+IHaptics& IHaptics::Of(engine::Engine& engine) {
+    return engine.GetSystem<HapticsSandbox>();
+}
+
+HapticsSandbox& HapticsSandbox::Of(engine::Engine& engine) {
+    return dynamic_cast<HapticsSandbox&>(IHaptics::Of(engine));
+}
+
 HapticsSandbox::HapticsSandbox(engine::Engine& engine, SdkCallLog* log)
     : _engine(engine), _log(log ? log : &_ownLog) {}
 

@@ -9,7 +9,7 @@
 
 namespace sdk {
 
-class HapticsSandbox : public IHaptics {
+class HapticsSandbox : public IHaptics, public engine::EngineSystem {
 public:
     struct PlayRecord {
         double gameTime = 0;
@@ -18,6 +18,8 @@ public:
 
     // Calls go to log when given (shared with the other sandboxes), else to a log of its own.
     explicit HapticsSandbox(engine::Engine& engine, SdkCallLog* log = nullptr);
+    // The engine's haptics SDK as its sandbox, for scripts and tests.
+    static HapticsSandbox& Of(engine::Engine& engine);
 
     void Play(HapticKind kind) override;
     bool IsSupported() const override { return _supported; }

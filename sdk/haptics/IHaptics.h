@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace sdk {
 
 enum class HapticKind {
@@ -26,6 +30,9 @@ public:
     // None plays nothing.
     virtual void Play(HapticKind kind) = 0;
     virtual bool IsSupported() const = 0;
+
+    // The implementation of this build: the sandbox.
+    static IHaptics& Of(engine::Engine& engine);
 };
 
 }  // namespace sdk

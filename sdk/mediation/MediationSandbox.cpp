@@ -24,6 +24,10 @@ MediationSdk& MediationSdk::Of(engine::Engine& engine) {
     return engine.GetSystem<MediationSandbox>();
 }
 
+MediationSandbox& MediationSandbox::Of(engine::Engine& engine) {
+    return dynamic_cast<MediationSandbox&>(MediationSdk::Of(engine));
+}
+
 MediationSandbox::MediationSandbox(engine::Engine& engine) : _engine(engine), _queue(engine) {}
 
 void MediationSandbox::OnPhase(engine::FramePhase phase) {

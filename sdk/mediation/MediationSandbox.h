@@ -21,6 +21,8 @@ enum class BannerOutcome { Fill, NoFill };
 class MediationSandbox : public MediationSdk, public engine::EngineSystem {
 public:
     explicit MediationSandbox(engine::Engine& engine);
+    // The engine's mediation SDK as its sandbox, for scripts and tests.
+    static MediationSandbox& Of(engine::Engine& engine);
 
     // MediationSdk
     void SetHandlers(MediationHandlers handlers) override { _handlers = std::move(handlers); }

@@ -2,6 +2,14 @@
 
 namespace sdk {
 
+NotificationsSdk& NotificationsSdk::Of(engine::Engine& engine) {
+    return engine.GetSystem<NotificationsSandbox>();
+}
+
+NotificationsSandbox& NotificationsSandbox::Of(engine::Engine& engine) {
+    return dynamic_cast<NotificationsSandbox&>(NotificationsSdk::Of(engine));
+}
+
 void NotificationsSandbox::RegisterChannel(const NotificationChannel& channel) {
     _channels[channel.id] = channel;
     _calls.Record(_engine.GetTime().time, "notifications", "RegisterChannel", channel.id);

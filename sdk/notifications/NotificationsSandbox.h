@@ -13,6 +13,8 @@ namespace sdk {
 class NotificationsSandbox : public NotificationsSdk, public engine::EngineSystem {
 public:
     explicit NotificationsSandbox(engine::Engine& engine) : _engine(engine) {}
+    // The engine's notifications SDK as its sandbox, for scripts and tests.
+    static NotificationsSandbox& Of(engine::Engine& engine);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(const LocalNotification& notification, const std::string& channelId) override;

@@ -5,6 +5,10 @@
 
 #include "engine/core/DateTime.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace sdk {
 
 struct NotificationChannel {
@@ -36,6 +40,9 @@ public:
     // Returns the platform's id of the scheduled notification.
     virtual int Schedule(const LocalNotification& notification, const std::string& channelId) = 0;
     virtual void Cancel(int id) = 0;
+
+    // The implementation of this build: the sandbox.
+    static NotificationsSdk& Of(engine::Engine& engine);
 };
 
 }  // namespace sdk

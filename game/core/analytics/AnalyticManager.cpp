@@ -1,21 +1,28 @@
 #include "game/core/analytics/AnalyticManager.h"
 
-#include "game/services/GameServices.h"
-#include "game/services/Seam.h"
+#include "game/core/framework/PerRun.h"
+#include "game/core/framework/QVGameSetting.h"
 #include "sdk/attribution/AttributionSdk.h"
 
 namespace game {
 namespace {
 
-sdk::AnalyticsSdk* ReadyAnalytics() {
-    if (!GameServices::AnalyticsReady()) return nullptr;
-    return GameServices::Static().analyticsApp;
-}
+struct AnalyticsApp {
+    sdk::AnalyticsSdk* ready = nullptr;
+};
 
 }  // namespace
 
+void AnalyticManager::SetReadyAnalytics(sdk::AnalyticsSdk* analytics) {
+    PerRun<AnalyticsApp>().ready = analytics;
+}
+
+sdk::AnalyticsSdk* AnalyticManager::ReadyAnalytics() {
+    return PerRun<AnalyticsApp>().ready;
+}
+
 std::string AnalyticManager::GetCorrectEventName(const std::string& name) {
-    return Seam::GameSetting().analyticsEventPrefix + "_" + name;
+    return QVGameSetting::ForRun().analyticsEventPrefix + "_" + name;
 }
 
 void AnalyticManager::LogEvent(const std::string& eventName) {

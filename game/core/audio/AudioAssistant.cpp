@@ -6,10 +6,10 @@
 #include "engine/audio/AudioClipBank.h"
 #include "engine/core/RoutineScheduler.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/config/ConfigManager.h"
+#include "game/core/framework/PerRun.h"
 #include "game/core/framework/QVDebug.h"
-#include "game/services/PerRun.h"
-#include "game/services/Seam.h"
 
 namespace game {
 namespace {
@@ -22,6 +22,12 @@ struct AssistantStatics {
 
 AssistantStatics& Statics() {
     return PerRun<AssistantStatics>();
+}
+
+// The player's sound settings; nothing while there is no game manager.
+const GameData::SettingData* Settings() {
+    auto* gm = GameManager::Existing();
+    return gm ? &gm->data.setting : nullptr;
 }
 
 }  // namespace
@@ -66,15 +72,15 @@ engine::AudioClipPtr AudioAssistant::ClipNamed(const std::string& name) const {
 
 float AudioAssistant::MusicVolume() const {
     const float base = _soundCfg ? _soundCfg->volumeBgm : 0.5f;
-    if (auto* data = Seam::Data()) return base * data->setting.musicVolume;
+    if (auto* setting = Settings()) return base * setting->musicVolume;
     return base;
 }
 
 void AudioAssistant::UpdateSoundSetting() {
-    auto* data = Seam::Data();
-    if (!data || !_soundCfg) return;
-    if (auto* s = sfx.Get()) s->volume = _soundCfg->volumeSfx * data->setting.soundVolume;
-    if (auto* m = music.Get()) m->volume = _soundCfg->volumeBgm * data->setting.musicVolume;
+    auto* setting = Settings();
+    if (!setting || !_soundCfg) return;
+    if (auto* s = sfx.Get()) s->volume = _soundCfg->volumeSfx * setting->soundVolume;
+    if (auto* m = music.Get()) m->volume = _soundCfg->volumeBgm * setting->musicVolume;
 }
 
 void AudioAssistant::Shot(TypeSound typeSound) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/framework/PerRun.h"
+
 namespace game {
 
 namespace {
@@ -11,8 +13,7 @@ struct ControllerSlot {
 }  // namespace
 
 CameraController* CameraController::Instance() {
-    auto* e = engine::Engine::Current();
-    return e ? e->SingletonState<ControllerSlot>().instance.Get() : nullptr;
+    return PerRun<ControllerSlot>().instance.Get();
 }
 
 void CameraController::Awake() {

@@ -5,6 +5,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "game/core/GameManager.h"
+#include "game/core/framework/PerRun.h"
 #include "game/core/haptics/QVVibrate.h"
 
 namespace game {
@@ -16,13 +17,11 @@ struct PlayerCanMoveLink {
 }  // namespace
 
 void CameraManager::SetPlayerCanMoveWriter(std::function<void(bool)> write) {
-    if (auto* e = engine::Engine::Current()) e->SingletonState<PlayerCanMoveLink>().write = std::move(write);
+    PerRun<PlayerCanMoveLink>().write = std::move(write);
 }
 
 void CameraManager::SetPlayerCanMove(bool canMove) {
-    auto* e = engine::Engine::Current();
-    if (!e) return;
-    if (auto& write = e->SingletonState<PlayerCanMoveLink>().write)
+    if (auto& write = PerRun<PlayerCanMoveLink>().write)
         write(canMove);
     else if (auto* gm = GameManager::Existing())
         gm->playerCanMove = canMove;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "game/core/framework/PerRun.h"
 #include "game/core/json/JsonReader.h"
 
 namespace game {
@@ -65,9 +65,7 @@ void QVGameSetting::LoadFrom(const std::vector<std::filesystem::path>& files,
 }
 
 QVGameSetting& QVGameSetting::ForRun() {
-    static QVGameSetting none;
-    auto* e = engine::Engine::Current();
-    return e ? e->SingletonState<QVGameSetting>() : none;
+    return PerRun<QVGameSetting>();
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ struct QVGameSetting {
     // A file that cannot be read is reported in errors and changes nothing.
     void LoadFrom(const std::vector<std::filesystem::path>& files, std::vector<std::string>& errors);
 
-    // The setting of the running engine, as boot read it; the game manager takes its copy from here.
+    // The one setting of the running engine, as boot read it (the game manager holds this one).
     static QVGameSetting& ForRun();
 };
 

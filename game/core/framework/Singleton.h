@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/Engine.h"
+#include "game/core/framework/PerRun.h"
 #include "game/core/framework/TypeName.h"
 
 namespace game {
@@ -18,17 +19,15 @@ struct SingletonSlot {
 };
 
 template <class T>
-SingletonSlot<T>* SlotFor() {
-    auto* e = engine::Engine::Current();
-    return e ? &e->SingletonState<SingletonSlot<T>>() : nullptr;
+SingletonSlot<T>& SlotFor() {
+    return PerRun<SingletonSlot<T>>();
 }
 
 // Find-or-create of the persistent singletons; warnOnQuit adds the warning of the behaviour-based kind.
 template <class T>
 T* PersistentInstance(bool warnOnQuit) {
-    auto* slot = SlotFor<T>();
-    if (!slot) return nullptr;
-    auto& eng = *engine::Engine::Current();
+    auto* slot = &SlotFor<T>();
+    auto& eng = RunningEngine();
     if (slot->applicationIsQuitting) {
         if (warnOnQuit)
             eng.GetLog().Warning(
@@ -67,25 +66,18 @@ public:
     static T* Instance() { return detail::PersistentInstance<T>(WarnOnQuit); }
     // The instance when there is one, without searching or creating.
     static T* Existing() {
-        auto* s = detail::SlotFor<T>();
-        return s && !s->applicationIsQuitting ? s->instance.Get() : nullptr;
+        auto& s = detail::SlotFor<T>();
+        return !s.applicationIsQuitting ? s.instance.Get() : nullptr;
     }
-    static bool IsQuitting() {
-        auto* s = detail::SlotFor<T>();
-        return s && s->applicationIsQuitting;
-    }
+    static bool IsQuitting() { return detail::SlotFor<T>().applicationIsQuitting; }
 
-    void OnApplicationQuit() override {
-        if (auto* s = detail::SlotFor<T>()) s->applicationIsQuitting = true;
-    }
+    void OnApplicationQuit() override { detail::SlotFor<T>().applicationIsQuitting = true; }
 
 protected:
     // Creation hook: this object's T becomes the instance and survives scene loads.
     void Awake() override {
-        auto* s = detail::SlotFor<T>();
-        if (!s) return;
         T* self = this->template GetComponent<T>();
-        s->instance = engine::Ref<T>(self);
+        detail::SlotFor<T>().instance = engine::Ref<T>(self);
         if (self) this->GetEngine().DontDestroyOnLoad(&this->GetGameObject());
     }
 };
@@ -97,10 +89,9 @@ namespace detail {
 // Find-or-create of the unlocked singletons; keepCreated marks a created one to survive loads.
 template <class T>
 T* SceneInstance(bool keepCreated) {
-    auto* s = SlotFor<T>();
-    if (!s) return nullptr;
+    auto* s = &SlotFor<T>();
     if (!s->instance) {
-        auto& eng = *engine::Engine::Current();
+        auto& eng = RunningEngine();
         T* found = eng.template FindObjectOfType<T>();
         if (!found) {
             auto* go = eng.CreateGameObject("");
@@ -114,7 +105,7 @@ T* SceneInstance(bool keepCreated) {
 
 template <class T>
 void SetSceneInstance(T* value) {
-    if (auto* s = SlotFor<T>()) s->instance = engine::Ref<T>(value);
+    SlotFor<T>().instance = engine::Ref<T>(value);
 }
 }  // namespace detail
 
@@ -125,10 +116,7 @@ public:
     static T* Instance() { return detail::SceneInstance<T>(false); }
     static void SetInstance(T* value) { detail::SetSceneInstance(value); }
     // Without creating one.
-    static T* Existing() {
-        auto* s = detail::SlotFor<T>();
-        return s ? s->instance.Get() : nullptr;
-    }
+    static T* Existing() { return detail::SlotFor<T>().instance.Get(); }
 
 protected:
     void Awake() override { SetInstance(GetComponent<T>()); }

@@ -1,7 +1,7 @@
 #include "game/core/haptics/QVVibrate.h"
 
-#include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
+#include "game/core/framework/PerRun.h"
 
 namespace game {
 
@@ -13,13 +13,17 @@ struct VibrateState {
 };
 
 VibrateState* State() {
-    auto* e = engine::Engine::Current();
-    return e ? &e->SingletonState<VibrateState>() : nullptr;
+    return &PerRun<VibrateState>();
 }
 }  // namespace
 
 void QVVibrate::SetHaptics(std::shared_ptr<sdk::IHaptics> haptics) {
     if (auto* s = State()) s->haptics = std::move(haptics);
+}
+
+void QVVibrate::SetHaptics(sdk::IHaptics& haptics) {
+    // Not owned: the engine keeps it for as long as the run's state that points to it.
+    State()->haptics = std::shared_ptr<sdk::IHaptics>(std::shared_ptr<void>(), &haptics);
 }
 
 sdk::IHaptics* QVVibrate::Haptics() {

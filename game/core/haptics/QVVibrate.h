@@ -15,6 +15,8 @@ public:
 
     // The haptics SDK of the running engine; nothing plays until the app hands one over.
     static void SetHaptics(std::shared_ptr<sdk::IHaptics> haptics);
+    // One the engine owns (the run's own SDK).
+    static void SetHaptics(sdk::IHaptics& haptics);
     static sdk::IHaptics* Haptics();
 
     // Where the saved "haptics on" setting is read from; until one is given, haptics are on

@@ -2,13 +2,37 @@
 
 #include "engine/audio/AudioClipBank.h"
 #include "game/core/EventGlobalManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/Yielders.h"
 #include "game/core/audio/AudioAssistant.h"
-#include "game/services/AppOpenAdManager.h"
-#include "game/services/Seam.h"
+#include "game/core/framework/PerRun.h"
+#include "game/core/ui/GUIManager.h"
+#include "game/core/ui/UILoading.h"
 
 namespace game {
+namespace {
+
+struct FirstLoadHold {
+    std::function<bool()> pending;
+};
+
+}  // namespace
+
+void LoadingManager::HoldFirstLoadWhile(std::function<bool()> pending) {
+    PerRun<FirstLoadHold>().pending = std::move(pending);
+}
+
+bool LoadingManager::FirstLoadHeld() {
+    auto& hold = PerRun<FirstLoadHold>().pending;
+    return hold && hold();
+}
+
+void LoadingManager::Progress(float progress, float speed) {
+    _bar.target = progress;
+    _bar.speed = speed;
+    ++_bar.calls;
+    if (auto* gui = GUIManager::Existing())
+        if (auto* loading = gui->loadingUi.Get()) loading->Progress(progress, speed);
+}
 
 void LoadingManager::SetSceneAction(SceneIndex scene, Action action) {
     _sceneLoadedSpecialAction[scene] = std::move(action);
@@ -35,10 +59,10 @@ engine::Routine LoadingManager::Loading(SceneIndex type, bool firstLoad) {
     op->allowSceneActivation = false;
     float timer = 0;
     while (true) {
-        Seam::LoadingProgress(op->progress, 0.15f);
+        Progress(op->progress, 0.15f);
         // Only the first load of a launch waits, and only for a first-open ad that was asked for and
         // may still be shown: a launch whose ad can never come must not hold every load for 6 s.
-        if (firstLoad && AppOpenAdManager::IsFirstOpenAdPending() && GameManager::EnableAds())
+        if (firstLoad && FirstLoadHeld())
             timer += eng.GetTime().deltaTime;
         else
             timer = 999;
@@ -50,7 +74,7 @@ engine::Routine LoadingManager::Loading(SceneIndex type, bool firstLoad) {
     }
     eng.UnloadUnusedAssets();
     eng.GetSystem<engine::AudioClipBank>().ReleaseUnused();
-    Seam::LoadingProgress(1, 2);
+    Progress(1, 2);
     co_await Yielders::Get(0.5f);
     if (auto* evm = EventGlobalManager::Instance()) evm->OnFinishLoadScene.Dispatch();
     auto it = _sceneLoadedSpecialAction.find(type);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "game/core/framework/PerRun.h"
 #include "game/core/ui/GUIManager.h"
 #include "game/core/ui/UIPanel.h"
 
@@ -70,10 +71,7 @@ private:
     struct InstanceSlot {
         engine::Ref<T> instance;
     };
-    static InstanceSlot* Slot() {
-        auto* e = engine::Engine::Current();
-        return e ? &e->SingletonState<InstanceSlot>() : nullptr;
-    }
+    static InstanceSlot* Slot() { return &PerRun<InstanceSlot>(); }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/core/config/ConfigManager.h"
+#include "game/core/framework/PerRun.h"
 
 namespace game {
 
@@ -40,8 +41,7 @@ struct NamesState {
 };
 
 NamesState* CurrentNamesState() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? &e->SingletonState<NamesState>() : nullptr;
+    return &PerRun<NamesState>();
 }
 
 float Slope(const engine::Keyframe& a, const engine::Keyframe& b) {

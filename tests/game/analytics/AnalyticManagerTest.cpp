@@ -6,7 +6,6 @@
 #include "game/core/analytics/UserProperties.h"
 #include "game/core/framework/QVGameSetting.h"
 #include "game/services/GameServices.h"
-#include "game/services/Seam.h"
 #include "sdk/analytics/AnalyticsSandbox.h"
 #include "sdk/attribution/AttributionSandbox.h"
 
@@ -60,7 +59,7 @@ TEST_F(AnalyticsFixture, AFailedDependencyCheckKeepsAnalyticsOffForTheRun) {
 }
 
 TEST_F(AnalyticsFixture, NamesCarryTheGameSettingPrefixAndParametersKeepTheirOrder) {
-    Seam::GameSetting().analyticsEventPrefix = "qvTest";
+    QVGameSetting::ForRun().analyticsEventPrefix = "qvTest";
     services->Init();
     engine.StepFrames(1);
     EXPECT_EQ(AnalyticManager::GetCorrectEventName("Use_Skill"), "qvTest_Use_Skill");

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/Boot.h"
 #include "game/core/GameManager.h"
+#include "game/core/analytics/RemoteConfigManager.h"
 #include "game/core/save/Database.h"
 #include "game/hub/Chest.h"
 #include "game/hub/PopupLuckyWheel.h"
 #include "game/hub/PopupOfflineReward.h"
 #include "game/services/PushNotificationManager.h"
-#include "game/services/RemoteConfigManager.h"
 #include "sdk/notifications/NotificationsSandbox.h"
 
 using namespace game;
@@ -97,18 +99,18 @@ TEST(GameManagerAbsent, RemindersAndFeatureTimersNeverStartAGameManager) {
     PopupLuckyWheel::GetRemainTime();
     EXPECT_EQ(engine.FindObjectOfType<GameManager>(), nullptr);
     EXPECT_FALSE(engine.Prefs().HasKey("GameData"));
-    EXPECT_TRUE(engine.GetSystem<sdk::NotificationsSandbox>().Pending().empty());
+    EXPECT_TRUE(sdk::NotificationsSandbox::Of(engine).Pending().empty());
 }
 
 TEST_F(BootedGame, AFirstLaunchSchedulesNothingAndKeepsTheFreshSettings) {
     Boot();
     EXPECT_FALSE(gm->data.setting.requestedPn);
-    EXPECT_TRUE(engine.GetSystem<sdk::NotificationsSandbox>().Pending().empty());
+    EXPECT_TRUE(sdk::NotificationsSandbox::Of(engine).Pending().empty());
 }
 
 TEST_F(BootedGame, RemindersReplaceTheirKindAndSkipWhatIsAlreadyDue) {
     Boot(R"({"setting":{"requestedPn":true,"enablePn":true}})");
-    auto& platform = engine.GetSystem<sdk::NotificationsSandbox>();
+    auto& platform = sdk::NotificationsSandbox::Of(engine);
     // Launch scheduled the comeback reminder at maxOfflineRemindMinute * 60 + 1800 seconds.
     ASSERT_EQ(platform.Pending().size(), 1u);
     int comeback = gm->data.setting.androidPnIndexes.at("RemindComeback");
@@ -116,20 +118,20 @@ TEST_F(BootedGame, RemindersReplaceTheirKindAndSkipWhatIsAlreadyDue) {
         engine::DateTime::WholeSecondsBetween(platform.Pending().at(comeback).fireTime, engine.Clock().Now()),
         720 * 60 + 1800);
     EXPECT_EQ(platform.Pending().at(comeback).title, "Where are you?");
-    gm->SetupRemindOfflinePushNotification();
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::RemindComeback);
     EXPECT_EQ(platform.Pending().size(), 1u);  // the old one was cancelled
     EXPECT_NE(gm->data.setting.androidPnIndexes.at("RemindComeback"), comeback);
 
     // A fresh save's wheel and chests are due already: nothing is scheduled for them.
     EXPECT_LT(PopupLuckyWheel::GetRemainTime(), 0);
     EXPECT_LT(Chest::GetRemainCoinChestTime(), 0);
-    gm->SetupRemindLuckyWheelPushNotification();
-    gm->SetupRemindCoinChestPushNotification();
-    gm->SetupRemindGoToDatePushNotification();  // never dated
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::LuckyWheel);
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::CoinChest);
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::LongTimeNoDate);  // never dated
     EXPECT_EQ(platform.Pending().size(), 1u);
 
     gm->data.user.lastRewardCoinChess = engine.Clock().Now();
-    gm->SetupRemindCoinChestPushNotification();
+    PushNotificationManager::Instance()->SetupReminder(PushNotificationType::CoinChest);
     EXPECT_EQ(platform.Pending().size(), 2u);
     EXPECT_TRUE(gm->data.setting.androidPnIndexes.count("CoinChest"));
     EXPECT_NE(engine.Prefs().GetString("GameData").find("\"CoinChest\":"), std::string::npos);
@@ -141,7 +143,7 @@ TEST_F(BootedGame, TheFirstRequestRegistersTheChannelAndSetsUpEveryReminderThatA
     Boot();
     gm->data.user.lastDateNPC = engine.Clock().Now();
     PushNotificationManager::Instance()->FirstRequest();
-    auto& platform = engine.GetSystem<sdk::NotificationsSandbox>();
+    auto& platform = sdk::NotificationsSandbox::Of(engine);
     ASSERT_TRUE(platform.Channels().count("GameNotification"));
     EXPECT_EQ(platform.Channels().at("GameNotification").name, "Quorvane Channel");
     EXPECT_TRUE(gm->data.setting.requestedPn);
@@ -160,4 +162,33 @@ TEST_F(BootedGame, ComingBackChecksTheOfflineRewardAfterAShortDelay) {
     EXPECT_EQ(PopupOfflineReward::Instance(), nullptr);
     RunSeconds(0.2);
     EXPECT_NE(PopupOfflineReward::Instance(), nullptr);
+}
+
+TEST(Reminders, OnlyARegisteredReminderWithSomethingDueIsScheduledAndSaved) {
+    struct Case {
+        const char* name;
+        bool registered;
+        std::optional<int> dueIn;
+    } cases[] = {{"due in ten minutes", true, 600},
+                 {"nothing to remind of", true, std::nullopt},
+                 {"no feature registered it", false, 600}};
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        engine.Clock().SetLocal(At(10, 0, 0));
+        auto* gm = GameManager::Instance();
+        gm->data.setting.enablePn = true;
+        if (c.registered)
+            PushNotificationManager::RegisterReminder(PushNotificationType::GemChest,
+                                                      {"Gems!", [&c] { return c.dueIn; }});
+        PushNotificationManager::Instance()->SetupReminder(PushNotificationType::GemChest);
+        const auto& pending = sdk::NotificationsSandbox::Of(engine).Pending();
+        const bool scheduled = c.registered && c.dueIn;
+        ASSERT_EQ(pending.size(), scheduled ? 1u : 0u) << c.name;
+        if (!scheduled) continue;
+        const auto& n = pending.begin()->second;
+        EXPECT_EQ(n.text, "Gems!");
+        EXPECT_EQ(n.title, "Where are you?");
+        EXPECT_EQ(engine::DateTime::WholeSecondsBetween(n.fireTime, engine.Clock().Now()), 600);
+        EXPECT_NE(engine.Prefs().GetString("GameData").find("\"GemChest\":"), std::string::npos) << c.name;
+    }
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/core/EventGlobalManager.h"
+#include "game/core/analytics/RemoteConfigManager.h"
 #include "game/core/audio/AudioAssistant.h"
 #include "game/core/scene/LoadingManager.h"
 #include "game/services/AppOpenAdManager.h"
-#include "game/services/RemoteConfigManager.h"
-#include "game/services/Seam.h"
+#include "game/services/ServiceFeatures.h"
 
 using namespace game;
 
@@ -36,6 +36,7 @@ struct LoadingFixture : ::testing::Test {
         evm->OnStartLoadScene.Add(this, 1, [this] { OnStart(); });
         evm->OnFinishLoadScene.Add(this, 2, [this] { OnFinish(); });
         engine.CreateGameObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
+        RegisterServiceFeatures();  // what holds the first load
         loader = engine.CreateGameObject("LoadingManager")->AddComponent<LoadingManager>();
     }
 
@@ -84,16 +85,16 @@ TEST_F(LoadingFixture, ALoadSignalsRunsTheActionAfterTheBarAndLogs) {
     // bar is sent to 1.
     EXPECT_LE(active - called, 6 + 6 + 2);
     EXPECT_EQ(FrameOf("show") - active, 30);
-    EXPECT_FLOAT_EQ(Seam::Bar().target, 1);
-    EXPECT_FLOAT_EQ(Seam::Bar().speed, 2);
+    EXPECT_FLOAT_EQ(loader->Bar().target, 1);
+    EXPECT_FLOAT_EQ(loader->Bar().speed, 2);
 }
 
 TEST_F(LoadingFixture, TheBarFollowsTheLoadAtAFixedSpeedWhileItLoads) {
     loader->LoadScene(SceneIndex::Date, Mark("date"));
     engine.StepFrames(9);
-    EXPECT_FLOAT_EQ(Seam::Bar().speed, 0.15f);
-    EXPECT_GT(Seam::Bar().target, 0);
-    EXPECT_LE(Seam::Bar().target, 0.9f);
+    EXPECT_FLOAT_EQ(loader->Bar().speed, 0.15f);
+    EXPECT_GT(loader->Bar().target, 0);
+    EXPECT_LE(loader->Bar().target, 0.9f);
 }
 
 TEST_F(LoadingFixture, AStoredActionRunsAgainOnEveryLaterLoadOfItsScene) {
@@ -131,7 +132,7 @@ TEST_F(LoadingFixture, TheFirstLoadHoldsAtNinetyPercentForTheFirstOpenAdButNoLat
     loader->LoadScene(SceneIndex::Wave1, Mark("stage"));
     engine.StepFrames(300);  // five seconds: still held
     EXPECT_NE(engine.GetActiveScene()->GetName(), "Wave1");
-    EXPECT_FLOAT_EQ(Seam::Bar().target, 0.9f);
+    EXPECT_FLOAT_EQ(loader->Bar().target, 0.9f);
     const int64_t active = FrameActive("Wave1");
     // Six seconds of frame time counted from the first frame of the load.
     EXPECT_GE((active - called) * kFrame, 6.1f);
@@ -169,6 +170,7 @@ TEST_F(LoadingFixture, NoHoldWithoutAnOutstandingFirstOpenAdOrWithAdsOff) {
     };
     for (auto& c : cases) {
         engine::Engine e;
+        RegisterServiceFeatures();
         e.RegisterScene(5, "Wave1", [](engine::Engine& en) { en.CreateGameObject("Ground"); });
         e.CreateGameObject("EventGlobalManager")->AddComponent<EventGlobalManager>();
         e.CreateGameObject("RemoteConfigManager")->AddComponent<RemoteConfigManager>()->shouldShowAds =

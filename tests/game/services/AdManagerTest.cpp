@@ -67,7 +67,7 @@ TEST_F(AdsFixture, ARewardedRequestWithNoFillTellsThePlayerOnlineOrOffline) {
         engine.StepFrames(3);
         EXPECT_TRUE(journal.empty());
         EXPECT_EQ(LastShowAds(), stamp);
-        EXPECT_EQ(Seam::Toasts().back(), c.toast);
+        EXPECT_EQ(Toast::Shown().back(), c.toast);
         EXPECT_EQ(EventNames(), (std::vector<std::string>{"qvRehearsal_Reward_Click name=GemTreasure",
                                                           "qvRehearsal_monetize_novideo_rewarded"}));
     }

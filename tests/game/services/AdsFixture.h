@@ -9,20 +9,20 @@
 
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/analytics/RemoteConfigManager.h"
 #include "game/core/save/Database.h"
 #include "game/services/AdManager.h"
 #include "game/services/GameServices.h"
 #include "game/services/MediationManager.h"
-#include "game/services/RemoteConfigManager.h"
-#include "game/services/Seam.h"
+#include "game/services/Toast.h"
 #include "sdk/analytics/AnalyticsSandbox.h"
 #include "sdk/attribution/AttributionSandbox.h"
 #include "sdk/mediation/MediationSandbox.h"
 
 struct AdsFixture : ::testing::Test {
     engine::Engine engine;
-    sdk::MediationSandbox& sandbox = engine.GetSystem<sdk::MediationSandbox>();
-    sdk::AnalyticsSandbox& analytics = engine.GetSystem<sdk::AnalyticsSandbox>();
+    sdk::MediationSandbox& sandbox = sdk::MediationSandbox::Of(engine);
+    sdk::AnalyticsSandbox& analytics = sdk::AnalyticsSandbox::Of(engine);
     game::AdManager* ads = nullptr;
     game::MediationManager* mediation = nullptr;
     game::RemoteConfigManager* remote = nullptr;

@@ -6,7 +6,7 @@
 using namespace game;
 
 TEST_F(AdsFixture, StartingLoadsEachFormatAndLogsTheAppKeyMasked) {
-    Seam::GameSetting().androidAppKey = "1f2e3d4c5b6a7980";
+    QVGameSetting::ForRun().androidAppKey = "1f2e3d4c5b6a7980";
     StartAds();
     EXPECT_TRUE(sandbox.IsInitialized());
     EXPECT_TRUE(ads->IsInterstitialAdReady());
@@ -98,7 +98,7 @@ TEST_F(AdsFixture, WithAdsOffNoBannerIsLoadedButFullScreenAdsAre) {
 
 TEST_F(AdsFixture, AnImpressionWithNetworkAndRevenueIsReportedTwiceOtherwiseNotAtAll) {
     StartAds();
-    auto& attribution = engine.GetSystem<sdk::AttributionSandbox>();
+    auto& attribution = sdk::AttributionSandbox::Of(engine);
     const size_t before = attribution.Revenues().size();  // the banner's impression
     EventNames();
     sandbox.SetImpression("sandbox", 0.0125);

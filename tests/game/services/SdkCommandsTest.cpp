@@ -20,8 +20,8 @@ std::vector<std::string> Words(const std::string& line) {
 
 TEST(SdkCommands, EachScriptedOutcomeReachesItsSandbox) {
     engine::Engine engine;
-    auto& mediation = engine.GetSystem<sdk::MediationSandbox>();
-    auto& analytics = engine.GetSystem<sdk::AnalyticsSandbox>();
+    auto& mediation = sdk::MediationSandbox::Of(engine);
+    auto& analytics = sdk::AnalyticsSandbox::Of(engine);
     mediation.SetLoadSeconds(0);
     mediation.SetAdSeconds(0);
     std::vector<std::string> seen;
@@ -103,7 +103,7 @@ TEST(SdkCommands, MalformedCommandsAreRefusedWithTheirUsage) {
 
 TEST(SdkCommands, PrintEventsGivesTheEventsSinceTheLastPrintThenEnd) {
     engine::Engine engine;
-    auto& analytics = engine.GetSystem<sdk::AnalyticsSandbox>();
+    auto& analytics = sdk::AnalyticsSandbox::Of(engine);
     analytics.LogEvent("qvRehearsal_Die", {{"level", std::string("7")}});
     analytics.LogEvent("ad_impression_qvm", {{"value", 0.004}, {"currency", std::string("USD")}});
     EXPECT_EQ(

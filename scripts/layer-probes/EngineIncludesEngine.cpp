@@ -1,0 +1,2 @@
+// Compiled with the engine's include root only: an engine header is found.
+#include "engine/core/Log.h"
