@@ -141,7 +141,9 @@ void WaveManager::SetPositionOfBoss() {
     bt->GetTransform().localRotation = best->GetTransform().localRotation;
 }
 
-Wave* WaveManager::CurrentWave() const { return _currentWave.Get(); }
+Wave* WaveManager::CurrentWave() const {
+    return _currentWave.Get();
+}
 
 void WaveManager::ResetAllWave() {
     for (auto& w : wave)
