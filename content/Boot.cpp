@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/anim/AnimatorControllerFiles.h"
 #include "content/audio/SoundPatchFile.h"
 #include "content/config/ConfigLoader.h"
 #include "content/config/StageConfig.h"
@@ -85,7 +86,8 @@ BootResult Boot(engine::Engine& engine) {
         needPatch(sfx.audioClip, "listSfx " + std::string(game::NameOf(sfx.typeSound)));
     for (const auto& bgm : sound.listBgm) needPatch(bgm.track, "listBgm \"" + bgm.name + "\"");
     if (!result.ok) return result;
-    if (!CheckStageContent(engine, result.errors)) {
+    // And bad animator controllers, and stage content that names what is not there.
+    if (!LoadAnimatorControllers(engine, result.errors) || !CheckStageContent(engine, result.errors)) {
         result.ok = false;
         return result;
     }

@@ -32,8 +32,7 @@ const AnimatorController* AnimatorControllerLibrary::Lookup(const std::string& c
                                                             std::vector<std::string>& errors) const {
     auto it = _controllers.find(controller);
     if (it != _controllers.end()) return it->second.get();
-    errors.push_back(controller + ".json: missing: no animator controller \"" + controller +
-                     "\" (needed by " + usedBy + ")");
+    errors.push_back(controller + ".json: missing (the animator controller needed by " + usedBy + ")");
     return nullptr;
 }
 

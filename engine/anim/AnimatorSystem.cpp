@@ -28,9 +28,10 @@ void AnimatorSystem::Remove(Animator& a) {
         return;
     }
     Animator* last = _animators.back();
+    _animators.pop_back();
+    if (last == &a) return;
     _animators[i] = last;
     last->_systemIndex = i;
-    _animators.pop_back();
 }
 
 void AnimatorSystem::StepAll() {
