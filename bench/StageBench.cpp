@@ -5,6 +5,7 @@
 #include "content/config/ConfigLoader.h"
 #include "content/scenes/FighterTemplates.h"
 #include "content/scenes/WaveScene.h"
+#include "game/combat/ChildWave.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/StandInFighter.h"
 #include "game/combat/Wave.h"
