@@ -5,9 +5,12 @@
 #include "content/anim/AnimatorControllerFiles.h"
 #include "content/audio/SoundPatchFile.h"
 #include "content/config/ConfigLoader.h"
+#include "content/config/StageConfig.h"
+#include "content/scenes/FighterTemplates.h"
 #include "content/scenes/LogoScene.h"
 #include "content/scenes/PlaceholderScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/scenes/WaveScene.h"
 #include "engine/audio/AudioClipBank.h"
 #include "game/core/config/ConfigError.h"
 #include "game/core/config/SceneIndex.h"
@@ -23,10 +26,28 @@ namespace content {
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(0, "Logo", BuildLogoScene);
     engine.RegisterScene(1, "Splash", BuildSplashScene);
-    for (int i = static_cast<int>(game::SceneIndex::Gameplay); i <= static_cast<int>(game::SceneIndex::Wave5);
+    for (int i = static_cast<int>(game::SceneIndex::Gameplay); i < static_cast<int>(game::SceneIndex::Wave1);
          ++i)
         engine.RegisterScene(i, std::string(game::NameOf(static_cast<game::SceneIndex>(i))),
                              BuildPlaceholderScene);
+    const engine::SceneBuilder stages[] = {BuildWave1, BuildWave2, BuildWave3, BuildWave4, BuildWave5};
+    for (int i = 0; i < 5; ++i) {
+        auto index = static_cast<game::SceneIndex>(static_cast<int>(game::SceneIndex::Wave1) + i);
+        engine.RegisterScene(static_cast<int>(index), std::string(game::NameOf(index)), stages[i]);
+    }
+}
+
+bool CheckStageContent(engine::Engine& engine, std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    try {
+        const StageConfig& stage = StageConfig::Shipped(engine);
+        FighterTemplates::EnsureControllers(engine, stage, errors);
+        stage.CheckControllers(engine, errors);
+    } catch (const game::ConfigError& e) {
+        errors.push_back(e.what());
+    }
+    FighterTemplates::AttachNumberBuilders();
+    return errors.size() == before;
 }
 
 BootResult Boot(engine::Engine& engine) {
@@ -68,8 +89,8 @@ BootResult Boot(engine::Engine& engine) {
         needPatch(sfx.audioClip, "listSfx " + std::string(game::NameOf(sfx.typeSound)));
     for (const auto& bgm : sound.listBgm) needPatch(bgm.track, "listBgm \"" + bgm.name + "\"");
     if (!result.ok) return result;
-    // And bad animator controllers.
-    if (!LoadAnimatorControllers(engine, result.errors)) {
+    // And bad animator controllers, and stage content that names what is not there.
+    if (!LoadAnimatorControllers(engine, result.errors) || !CheckStageContent(engine, result.errors)) {
         result.ok = false;
         return result;
     }

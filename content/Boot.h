@@ -16,6 +16,9 @@ struct BootResult {
 
 // Registers every scene by build index.
 void RegisterScenes(engine::Engine& engine);
+// Reads and checks the stage scenes' content (stage.json and the fighters' animator controllers)
+// and gives the floating numbers their templates; each problem names the file and the field.
+bool CheckStageContent(engine::Engine& engine, std::vector<std::string>& errors);
 // Registers the scenes and loads the first one; the game then runs as the engine is stepped.
 BootResult Boot(engine::Engine& engine);
 

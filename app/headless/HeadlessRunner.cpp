@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/Boot.h"
+#include "content/DebugCommands.h"
 #include "content/SdkCommands.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
@@ -344,6 +345,7 @@ int HeadlessRunner::Execute(const Words& w, std::string& error) {
         return BadCommand;
     }
     if (cmd == "sdk") return content::RunSdkCommand(*_engine, w, error) ? Ok : BadCommand;
+    if (cmd == "debug") return content::RunDebugCommand(*_engine, w, error) ? Ok : BadCommand;
     error = "unknown command '" + cmd + "'";
     return BadCommand;
 }
