@@ -6,30 +6,30 @@
 
 #include "engine/anim/AnimatorControllerLibrary.h"
 #include "game/core/config/ConfigError.h"
-#include "game/core/config/ConfigNode.h"
+#include "game/core/json/JsonReader.h"
 
 namespace content {
 
 namespace {
 
 using game::ConfigError;
-using game::ConfigNode;
+using game::JsonReader;
 
-glm::vec3 ReadPoint(const ConfigNode& n) {
+glm::vec3 ReadPoint(const JsonReader& n) {
     glm::vec3 p(n.Float("x"), n.Float("y", 0.0f), n.Float("z"));
     n.Finish();
     return p;
 }
 
-glm::vec3 Point(const ConfigNode& n, const char* key) {
+glm::vec3 Point(const JsonReader& n, const char* key) {
     return ReadPoint(n.Object(key));
 }
 
-std::vector<glm::vec3> Points(const ConfigNode& n, const char* key) {
-    return n.List<glm::vec3>(key, [](const ConfigNode& e) { return ReadPoint(e); });
+std::vector<glm::vec3> Points(const JsonReader& n, const char* key) {
+    return n.List<glm::vec3>(key, [](const JsonReader& e) { return ReadPoint(e); });
 }
 
-glm::vec4 Color(const ConfigNode& n, const char* key) {
+glm::vec4 Color(const JsonReader& n, const char* key) {
     std::string text = n.String(key);
     unsigned value = 0;
     std::istringstream in(text.size() == 7 && text[0] == '#' ? text.substr(1) : std::string("x"));
@@ -37,13 +37,13 @@ glm::vec4 Color(const ConfigNode& n, const char* key) {
     return {((value >> 16) & 255) / 255.0f, ((value >> 8) & 255) / 255.0f, (value & 255) / 255.0f, 1.0f};
 }
 
-float Positive(const ConfigNode& n, const char* key, float fallback) {
+float Positive(const JsonReader& n, const char* key, float fallback) {
     float v = n.Float(key, fallback);
     if (!(v > 0)) n.Fail(key, "must be above 0");
     return v;
 }
 
-FighterLook ReadFighter(const ConfigNode& n, bool enemy) {
+FighterLook ReadFighter(const JsonReader& n, bool enemy) {
     FighterLook f;
     f.name = n.String("name");
     if (f.name.empty()) n.Fail("name", "must not be empty");
@@ -63,7 +63,7 @@ FighterLook ReadFighter(const ConfigNode& n, bool enemy) {
     return f;
 }
 
-GroupLayout ReadGroup(const ConfigNode& n) {
+GroupLayout ReadGroup(const JsonReader& n) {
     GroupLayout g;
     g.offset = n.Has("offset") ? Point(n, "offset") : glm::vec3(0.0f);
     g.sizeX = n.Int("sizeX");
@@ -78,7 +78,7 @@ GroupLayout ReadGroup(const ConfigNode& n) {
     return g;
 }
 
-WaveLayout ReadWave(const ConfigNode& n, const StageConfig& c) {
+WaveLayout ReadWave(const JsonReader& n, const StageConfig& c) {
     WaveLayout w;
     w.position = Point(n, "position");
     w.triggerRadius = Positive(n, "triggerRadius", w.triggerRadius);
@@ -93,12 +93,12 @@ WaveLayout ReadWave(const ConfigNode& n, const StageConfig& c) {
     return w;
 }
 
-StageLayout ReadScene(const ConfigNode& n, const StageConfig& c) {
+StageLayout ReadScene(const JsonReader& n, const StageConfig& c) {
     StageLayout s;
     s.name = n.String("name");
     if (n.Has("tileColor")) s.tileColor = Color(n, "tileColor");
     if (n.Has("tileColorAlt")) s.tileColorAlt = Color(n, "tileColorAlt");
-    s.obstacles = n.List<ObstacleLayout>("obstacles", [](const ConfigNode& e) {
+    s.obstacles = n.List<ObstacleLayout>("obstacles", [](const JsonReader& e) {
         ObstacleLayout o;
         o.position = Point(e, "position");
         o.size = Point(e, "size");
@@ -121,8 +121,8 @@ StageLayout ReadScene(const ConfigNode& n, const StageConfig& c) {
         if (!c.FindBoss(s.bossTemplates[i]))
             n.Fail(("bossTemplates[" + std::to_string(i) + "]").c_str(),
                    "\"" + s.bossTemplates[i] + "\" is not a boss template");
-    s.lists = n.List<std::vector<WaveLayout>>("lists", [&](const ConfigNode& e) {
-        auto waves = e.List<WaveLayout>("waves", [&](const ConfigNode& w) { return ReadWave(w, c); });
+    s.lists = n.List<std::vector<WaveLayout>>("lists", [&](const JsonReader& e) {
+        auto waves = e.List<WaveLayout>("waves", [&](const JsonReader& w) { return ReadWave(w, c); });
         if (waves.empty()) e.Fail("waves", "must hold at least one wave");
         return waves;
     });
@@ -171,20 +171,14 @@ const StageLayout* StageConfig::FindScene(const std::string& name) const {
 }
 
 StageConfig StageConfig::Read(const std::filesystem::path& dir) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(ReadText(dir / File));
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ConfigError(std::string(File) + ": not valid JSON (" + e.what() + ")");
-    }
-    if (!doc.is_object()) throw ConfigError(std::string(File) + ": must hold a JSON object");
-    ConfigNode root(doc, File, "");
+    const JsonReader::Node doc = JsonReader::ParseObject(ReadText(dir / File), File);
+    JsonReader root(doc, File, "");
     StageConfig c;
     c.enemies =
-        root.List<FighterLook>("enemyTemplates", [](const ConfigNode& n) { return ReadFighter(n, true); });
+        root.List<FighterLook>("enemyTemplates", [](const JsonReader& n) { return ReadFighter(n, true); });
     c.bosses =
-        root.List<FighterLook>("bossTemplates", [](const ConfigNode& n) { return ReadFighter(n, false); });
-    c.scenes = root.List<StageLayout>("scenes", [&](const ConfigNode& n) { return ReadScene(n, c); });
+        root.List<FighterLook>("bossTemplates", [](const JsonReader& n) { return ReadFighter(n, false); });
+    c.scenes = root.List<StageLayout>("scenes", [&](const JsonReader& n) { return ReadScene(n, c); });
     for (int i = 1; i <= 5; ++i) {
         std::string name = "Wave" + std::to_string(i);
         if (!c.FindScene(name)) root.Fail("scenes", "has no entry for the scene \"" + name + "\"");
