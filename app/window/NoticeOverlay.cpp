@@ -5,13 +5,13 @@
 namespace app {
 
 void NoticeOverlay::Add(const std::string& text) {
-    _notices.push_back({text, std::chrono::steady_clock::now() +
-                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(ShownSeconds))});
+    _notices.push_back({text});
 }
 
-void NoticeOverlay::Draw(engine::Engine&, Painter2D& painter, int width, int height) {
-    const auto now = std::chrono::steady_clock::now();
+void NoticeOverlay::Draw(engine::Engine& engine, Painter2D& painter, int width, int height) {
+    const double now = engine.GetTime().unscaledTime;
+    for (Notice& n : _notices)
+        if (n.shownUntil < 0) n.shownUntil = now + ShownSeconds;
     std::erase_if(_notices, [&](const Notice& n) { return n.shownUntil < now; });
     if (_notices.empty()) return;
     TextStyle style;

@@ -1,9 +1,8 @@
 // Tells the player, on screen, what the log reported as an error: a save or the preferences that
 // could not be read (progress reset, and where the old copy was kept), a data folder that cannot
-// be written. Each notice stays a few seconds.
+// be written. Each notice stays a few seconds of the game's unscaled time from when it is first drawn.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ public:
 private:
     struct Notice {
         std::string text;
-        std::chrono::steady_clock::time_point shownUntil;
+        double shownUntil = -1;  // below 0: not drawn yet
     };
     std::vector<Notice> _notices;
 };
