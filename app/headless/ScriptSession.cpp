@@ -186,6 +186,7 @@ int ScriptSession::Until(const Words& w, std::string& error) {
         if (reached()) return ExitStatus::Ok;
         if (i < frames) StepFrames(1);
     }
+    if (_ended) return ExitStatus::Ok;  // the window was closed while waiting
     error = std::string(scene ? "scene " : "panel ") + w[2] +
             (scene ? " was not reached" : " was not shown") + " within " +
             (w.size() == 4 ? w[3] : std::string("60")) + " seconds";
