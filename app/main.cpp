@@ -2,9 +2,12 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/headless/ExitStatus.h"
 #include "app/headless/HeadlessRunner.h"
 #include "content/Boot.h"
 #ifdef REHEARSAL_HAS_WINDOW
+#include "app/headless/RunSetup.h"
+#include "app/headless/ScriptSession.h"
 #include "app/window/SandboxAdOverlay.h"
 #include "app/window/WindowApp.h"
 #endif
@@ -17,6 +20,45 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
+#ifdef REHEARSAL_HAS_WINDOW
+// The game in the window, with the same start-up and script as a headless run. Returns
+// app::kWindowUnavailable when no window could be opened.
+int RunInWindow(const app::RunnerOptions& options) {
+    app::ScriptFile file;
+    std::optional<app::ScriptReader> script;
+    if (options.script) {
+        if (int status = file.Open(*options.script, std::cerr)) return status;
+        script.emplace(file.Stream());
+    }
+    app::WindowOptions w;
+    w.engine = app::MakeEngineOptions(options, app::StandardErrorSink(std::cerr));
+    if (options.screenshot) w.screenshot = *options.screenshot;
+    w.frames = options.frames;
+    w.overlays.push_back(std::make_shared<app::SandboxAdOverlay>());
+    int startStatus = app::ExitStatus::Ok;
+    w.boot = [&](engine::Engine& e) {
+        const bool manualClock = script.has_value();
+        startStatus = app::PrepareRun(e, options, manualClock, std::cerr);
+        if (!startStatus && script)
+            startStatus = app::ScriptSession::ApplyOpeningSdkCommands(e, *script, std::cerr);
+        if (startStatus) return false;
+        content::BootResult r = content::Boot(e);
+        for (auto& m : r.errors) std::cerr << "rehearsal: " << m << "\n";
+        if (!r.ok) startStatus = app::ExitStatus::StartFailed;
+        return r.ok;
+    };
+    if (script) {
+        w.script = [&](engine::Engine& e, const app::WindowFrames& frames) {
+            app::ScriptSession session(e, app::ScriptHost{frames.step, frames.screenshot}, std::cout);
+            if (int status = session.AwaitGame(std::cerr)) return status;
+            return session.Run(*script, std::cerr);
+        };
+    }
+    int rc = app::RunWindow(w);
+    return rc == app::kBootFailed ? startStatus : rc;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,7 +67,7 @@ int main(int argc, char** argv) {
     auto options = app::ParseOptions(args, error);
     if (!options) {
         std::cerr << "rehearsal: " << error << "\n" << app::UsageText();
-        return 2;
+        return app::ExitStatus::BadCommand;
     }
     if (options->help) {
         std::cout << app::UsageText();
@@ -33,18 +75,7 @@ int main(int argc, char** argv) {
     }
 #ifdef REHEARSAL_HAS_WINDOW
     if (!options->headless && (HasDisplay() || options->screenshot)) {
-        app::WindowOptions w;
-        w.engine.dataDir = options->dataDir;
-        w.engine.seed = options->seed;
-        if (options->screenshot) w.screenshot = *options->screenshot;
-        w.frames = options->frames;
-        w.overlays.push_back(std::make_shared<app::SandboxAdOverlay>());
-        w.boot = [](engine::Engine& e) {
-            content::BootResult r = content::Boot(e);
-            for (auto& m : r.errors) std::cerr << "rehearsal: " << m << "\n";
-            return r.ok;
-        };
-        int rc = app::RunWindow(w);
+        int rc = RunInWindow(*options);
         if (rc != app::kWindowUnavailable || options->screenshot) return rc;
         std::cerr << "rehearsal: no window could be opened; running headless\n";
     }

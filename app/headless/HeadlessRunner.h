@@ -1,14 +1,13 @@
 // The headless runner: the whole game at fixed 1/60 s steps, driven by a script of commands.
 #pragma once
 
-#include <functional>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "app/headless/ExitStatus.h"
 #include "app/headless/RunnerOptions.h"
+#include "app/headless/ScriptReader.h"
 #include "engine/core/Engine.h"
 
 namespace app {
@@ -16,12 +15,11 @@ namespace app {
 class HeadlessRunner {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
-    // Exit statuses.
-    static constexpr int Ok = 0;
-    static constexpr int BadCommand = 2;
-    static constexpr int TapFailed = 3;
-    static constexpr int UntilTimedOut = 4;
-    static constexpr int StartFailed = 5;
+    static constexpr int Ok = ExitStatus::Ok;
+    static constexpr int BadCommand = ExitStatus::BadCommand;
+    static constexpr int TapFailed = ExitStatus::TapFailed;
+    static constexpr int UntilTimedOut = ExitStatus::UntilTimedOut;
+    static constexpr int StartFailed = ExitStatus::StartFailed;
 
     HeadlessRunner(RunnerOptions options, std::ostream& out, std::ostream& err);
     ~HeadlessRunner();
@@ -34,23 +32,12 @@ public:
     engine::Engine* GetEngine() { return _engine.get(); }
 
 private:
-    using Words = std::vector<std::string>;
-    struct Failure {
-        int status;
-        std::string message;
-    };
-
-    bool Start();
-    bool AwaitManagers();
-    int RunScript(std::istream& in);
+    // Up to the first frame: the engine, the run's set-up, the script's opening sdk lines, boot.
+    int Start(ScriptReader* script);
+    int RunScript(ScriptReader& script);
     int PlayUnattended();
-    // Returns Ok to go on; kQuit ends the script; anything else is a failure status.
-    int Execute(const Words& words, std::string& error);
-    void StepFrames(long frames);
+    bool StepFrame();
     void WatchScene();
-    int UntilScene(const Words& w, std::string& error);
-    int UntilPanel(const Words& w, std::string& error);
-    std::vector<std::string> ShownPanelNames() const;
 
     RunnerOptions _options;
     std::ostream& _out;
@@ -58,7 +45,6 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     std::string _lastScene;
     bool _printSceneChanges = false;
-    bool _quit = false;
 };
 
 }  // namespace app

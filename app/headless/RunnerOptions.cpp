@@ -18,6 +18,11 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::current_path() / "rehearsal-data";
 }
 
+std::optional<engine::DateTime> ParseNow(const std::string& text, int utcOffsetMinutes) {
+    if (text.size() != 19) return std::nullopt;  // no fraction, no offset: the machine's own zone
+    return engine::DateTime::ParseIso(text, utcOffsetMinutes);
+}
+
 std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     RunnerOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -52,6 +57,10 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
         } else if (a == "--now") {
             auto v = value("--now");
             if (!v) return std::nullopt;
+            if (!ParseNow(*v, 0)) {
+                error = "--now takes a real date and time, YYYY-MM-DDTHH:MM:SS, not '" + *v + "'";
+                return std::nullopt;
+            }
             o.now = *v;
         } else if (a == "--script") {
             auto v = value("--script");
@@ -65,8 +74,8 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
             auto v = value("--frames");
             if (!v) return std::nullopt;
             auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), o.frames);
-            if (ec != std::errc() || p != v->data() + v->size() || o.frames < 0) {
-                error = "--frames takes a whole number, not '" + *v + "'";
+            if (ec != std::errc() || p != v->data() + v->size() || o.frames < 1) {
+                error = "--frames takes a whole number of frames from 1, not '" + *v + "'";
                 return std::nullopt;
             }
         } else {

@@ -9,6 +9,7 @@
 #include "app/window/FrameRenderer.h"
 #include "app/window/GlWindow.h"
 #include "app/window/InputRouter.h"
+#include "app/window/NoticeOverlay.h"
 #include "app/window/PngWriter.h"
 #include "app/window/UrlOpener.h"
 #include "app/window/WindowFontMetrics.h"
@@ -31,11 +32,161 @@ void PublishScreen(engine::Engine& engine, PixelSize size) {
     engine.GetPlatform().screenHeight = size.height;
 }
 
+// What the window tells the player: every log line on standard error, and errors (a save that
+// could not be read, a data folder that cannot be written) on screen as well.
+engine::EngineOptions WithNotices(engine::EngineOptions eo, std::shared_ptr<NoticeOverlay> notices) {
+    eo.logSink = [given = eo.logSink, notices](engine::LogLevel level, const std::string& line) {
+        if (given) {
+            given(level, line);
+        } else {
+            const char* tag = level == engine::LogLevel::Error     ? "error: "
+                              : level == engine::LogLevel::Warning ? "warning: "
+                                                                   : "";
+            std::cerr << tag << line << "\n";
+        }
+        if (level == engine::LogLevel::Error) notices->Add(line);
+    };
+    return eo;
+}
+
+// One window run's frames: events in, a step of the game, a drawing out.
+class WindowLoop {
+public:
+    WindowLoop(GlWindow& window, FrameRenderer& renderer, engine::Engine& engine, AudioOutput& audio,
+               std::vector<std::shared_ptr<Overlay>> overlays, UrlOpener& opener, bool fixedSteps)
+        : _window(window),
+          _renderer(renderer),
+          _engine(engine),
+          _audio(audio),
+          _overlays(std::move(overlays)),
+          _router(engine, _overlays),
+          _opener(opener),
+          _fixedSteps(fixedSteps) {}
+
+    // Takes the window's events; false when the player closed it.
+    bool PollEvents() {
+        PixelSize size = Drawable(_window);
+        WindowEvents events;
+        SDL_Event e;
+        // A minimised game does not run, as a phone app in the background: wait for the window.
+        if (_minimised && !_fixedSteps && SDL_WaitEventTimeout(&e, 200))
+            _router.Handle(e, size.width, size.height, _window.PixelScale(), events);
+        while (SDL_PollEvent(&e)) _router.Handle(e, size.width, size.height, _window.PixelScale(), events);
+        if (events.focused && *events.focused != _focused) {
+            _focused = *events.focused;
+            _engine.SendApplicationFocus(_focused);
+        }
+        if (events.minimised && *events.minimised != _minimised) {
+            _minimised = *events.minimised;
+            _engine.SendApplicationPause(_minimised);
+            _audio.SetPaused(_minimised);
+            _pacer.Reset();
+        }
+        return !events.quit;
+    }
+
+    bool Paused() const { return _minimised && !_fixedSteps; }
+
+    // Steps the game by dt; false when the game quit.
+    bool Step(float dt) {
+        PublishScreen(_engine, Drawable(_window));  // the window may be resized or moved to another screen
+        engine::Platform& platform = _engine.GetPlatform();
+        if (_keepAwakeApplied != static_cast<int>(platform.keepAwake)) {
+            _keepAwakeApplied = platform.keepAwake;
+            if (platform.keepAwake)
+                SDL_DisableScreenSaver();
+            else
+                SDL_EnableScreenSaver();
+        }
+        _engine.Step(dt);
+        return !_engine.IsQuitting();
+    }
+
+    void Draw() { _renderer.Render(_engine, Drawable(_window), _overlays); }
+
+    // The frame now drawn (call after Draw, before Show).
+    bool Screenshot(const std::filesystem::path& file, std::string& why) {
+        PixelSize size = Drawable(_window);
+        return PngWriter::Write(file, size.width, size.height, FrameRenderer::ReadWindowPixels(size), why);
+    }
+
+    void Show() {
+        _window.Swap();
+        _opener.Reap();
+    }
+
+    // Seconds since the previous frame, after waiting for the next frame's time.
+    double Pace() { return _pacer.Pace(_engine.GetPlatform().targetFrameRate); }
+
+private:
+    GlWindow& _window;
+    FrameRenderer& _renderer;
+    engine::Engine& _engine;
+    AudioOutput& _audio;
+    std::vector<std::shared_ptr<Overlay>> _overlays;
+    InputRouter _router;
+    UrlOpener& _opener;
+    FramePacer _pacer;
+    bool _fixedSteps;
+    bool _minimised = false;
+    bool _focused = true;
+    int _keepAwakeApplied = -1;
+};
+
+// A scripted run: frames of exactly 1/60 s, each drawn and shown, run only when the script asks.
+int RunScripted(WindowLoop& loop, engine::Engine& engine, const WindowOptions& options) {
+    WindowFrames frames;
+    frames.step = [&] {
+        if (!loop.PollEvents()) return false;
+        bool running = loop.Step(1.0f / 60.0f);
+        if (running) {
+            loop.Draw();
+            loop.Show();
+        }
+        return running;
+    };
+    frames.screenshot = [&](const std::filesystem::path& file, std::string& why) {
+        loop.Draw();
+        return loop.Screenshot(file, why);
+    };
+    return options.script(engine, frames);
+}
+
+int RunFree(WindowLoop& loop, engine::Engine& engine, const WindowOptions& options) {
+    const int framesWanted = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : 1);
+    const bool fixedSteps = framesWanted > 0;
+    int framesRun = 0;
+    double elapsed = FramePacer::TargetPeriod(engine.GetPlatform().targetFrameRate);
+    int result = kWindowOk;
+    while (true) {
+        if (!loop.PollEvents()) break;
+        if (loop.Paused()) continue;
+        float dt = fixedSteps
+                       ? static_cast<float>(FramePacer::TargetPeriod(engine.GetPlatform().targetFrameRate))
+                       : FramePacer::ClampFrameTime(elapsed);
+        bool running = loop.Step(dt);
+        ++framesRun;
+        if (!running) break;
+        loop.Draw();
+        bool last = fixedSteps && framesRun >= framesWanted;
+        if (last && !options.screenshot.empty()) {
+            std::string why;
+            if (!loop.Screenshot(options.screenshot, why)) {
+                std::cerr << "rehearsal: could not save the screenshot: " << why << "\n";
+                result = kScreenshotFailed;
+            }
+        }
+        loop.Show();
+        if (last) break;
+        elapsed = loop.Pace();
+    }
+    return result;
+}
+
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
-    const int framesWanted = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : 1);
-    const bool fixedSteps = framesWanted > 0;
+    const bool fixedSteps = options.frames > 0 || !options.screenshot.empty() || options.script;
     GlWindow window;
     std::string error;
     if (!window.Open(options.title, options.width, options.height, error, fixedSteps)) {
@@ -51,17 +202,12 @@ int RunWindow(const WindowOptions& options) {
     if (!fontMessage.empty()) std::cerr << "rehearsal: " << fontMessage << "\n";
 
     UrlOpener opener(options.urlOpener);  // outlives the engine, whose platform calls it
-    engine::Engine engine(options.engine);
+    auto notices = std::make_shared<NoticeOverlay>();
+    engine::Engine engine(WithNotices(options.engine, notices));
     engine.GetSystem<engine::Input>();  // first system, so input is applied before anything reads it
     engine.GetPlatform().SetUrlOpener([&](const std::string& url) {
         std::string why;
         if (!opener.Open(url, &why)) engine.GetLog().Warning("Could not open a web address: " + why);
-    });
-    engine.GetLog().SetSink([](engine::LogLevel level, const std::string& line) {
-        const char* tag = level == engine::LogLevel::Error     ? "error: "
-                          : level == engine::LogLevel::Warning ? "warning: "
-                                                               : "";
-        std::cerr << tag << line << "\n";
     });
     // Labels are laid out with the font they are drawn in.
     if (renderer.Fonts().IsOpen())
@@ -86,68 +232,9 @@ int RunWindow(const WindowOptions& options) {
     }
 
     std::vector<std::shared_ptr<Overlay>> overlays = options.overlays;
-    InputRouter router(engine, overlays);
-    FramePacer pacer;
-    bool minimised = false;
-    bool focused = true;
-    int keepAwakeApplied = -1;
-    int framesRun = 0;
-    double elapsed = FramePacer::TargetPeriod(engine.GetPlatform().targetFrameRate);
-    int result = kWindowOk;
-
-    while (true) {
-        PixelSize size = Drawable(window);
-        WindowEvents events;
-        SDL_Event e;
-        // A minimised game does not run, as a phone app in the background: wait for the window.
-        if (minimised && !fixedSteps && SDL_WaitEventTimeout(&e, 200))
-            router.Handle(e, size.width, size.height, window.PixelScale(), events);
-        while (SDL_PollEvent(&e)) router.Handle(e, size.width, size.height, window.PixelScale(), events);
-        if (events.focused && *events.focused != focused) {
-            focused = *events.focused;
-            engine.SendApplicationFocus(focused);
-        }
-        if (events.minimised && *events.minimised != minimised) {
-            minimised = *events.minimised;
-            engine.SendApplicationPause(minimised);
-            audio.SetPaused(minimised);
-            pacer.Reset();
-        }
-        if (events.quit) break;
-        if (minimised && !fixedSteps) continue;
-        PublishScreen(engine, Drawable(window));  // the window may be resized or moved to another screen
-
-        engine::Platform& platform = engine.GetPlatform();
-        if (keepAwakeApplied != static_cast<int>(platform.keepAwake)) {
-            keepAwakeApplied = platform.keepAwake;
-            if (platform.keepAwake)
-                SDL_DisableScreenSaver();
-            else
-                SDL_EnableScreenSaver();
-        }
-
-        float dt = fixedSteps ? static_cast<float>(FramePacer::TargetPeriod(platform.targetFrameRate))
-                              : FramePacer::ClampFrameTime(elapsed);
-        engine.Step(dt);
-        ++framesRun;
-        if (engine.IsQuitting()) break;
-
-        size = Drawable(window);
-        renderer.Render(engine, size, overlays);
-        bool last = fixedSteps && framesRun >= framesWanted;
-        if (last && !options.screenshot.empty()) {
-            std::string why;
-            if (!PngWriter::Write(options.screenshot, size.width, size.height,
-                                  FrameRenderer::ReadWindowPixels(size), why)) {
-                std::cerr << "rehearsal: could not save the screenshot: " << why << "\n";
-                result = kScreenshotFailed;
-            }
-        }
-        window.Swap();
-        opener.Reap();
-        if (last) break;
-        elapsed = pacer.Pace(engine.GetPlatform().targetFrameRate);
-    }
+    overlays.push_back(notices);  // on top of everything
+    WindowLoop loop(window, renderer, engine, audio, overlays, opener, fixedSteps);
+    int result = options.script ? RunScripted(loop, engine, options) : RunFree(loop, engine, options);
     engine.Quit();
     audio.Close();  // before the engine and its mixer go
     if (auto* mixer = engine.FindSystem<engine::AudioMixer>()) mixer->SetOutputEnabled(false);

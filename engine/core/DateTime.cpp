@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -114,36 +115,60 @@ std::string DateTime::ToIsoString(int offsetMinutes) const {
     return out;
 }
 
+bool DateTime::IsValidCivil(const CivilTime& c) {
+    return c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
+           c.day <= DaysInMonth(c.year, c.month) && c.hour >= 0 && c.hour <= 23 && c.minute >= 0 &&
+           c.minute <= 59 && c.second >= 0 && c.second <= 59 && c.fractionTicks >= 0 &&
+           c.fractionTicks < TicksPerSecond;
+}
+
+int DateTime::DaysInMonth(int year, int month) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
 std::optional<DateTime> DateTime::ParseIso(const std::string& s, int localOffsetMinutes) {
-    int y, mo, d, h, mi, se;
-    int consumed = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &se, &consumed) != 6 ||
-        consumed != 19)
+    // Fixed layout YYYY-MM-DDTHH:MM:SS: each field is only digits, so no sign or space slips in.
+    if (s.size() < 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':')
         return std::nullopt;
-    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60) return std::nullopt;
+    bool digitsOk = true;
+    auto field = [&](size_t at, size_t width) {
+        int v = 0;
+        for (size_t k = at; k < at + width; ++k) {
+            if (k >= s.size() || !std::isdigit(static_cast<unsigned char>(s[k])))
+                digitsOk = false;
+            else
+                v = v * 10 + (s[k] - '0');
+        }
+        return v;
+    };
+    CivilTime c{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2), 0};
+    if (!digitsOk) return std::nullopt;
     size_t i = 19;
-    int64_t frac = 0;
     if (i < s.size() && s[i] == '.') {
         ++i;
         int digits = 0;
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            if (digits < 7) frac = frac * 10 + (s[i] - '0');
+            if (digits < 7) c.fractionTicks = c.fractionTicks * 10 + (s[i] - '0');
             ++digits;
             ++i;
         }
         if (digits == 0) return std::nullopt;
-        for (int k = digits; k < 7; ++k) frac *= 10;
+        for (int k = digits; k < 7; ++k) c.fractionTicks *= 10;
     }
-    CivilTime c{y, mo, d, h, mi, se, frac};
+    if (!IsValidCivil(c)) return std::nullopt;
     DateTime value = FromCivil(c, DateTimeKind::Local);
     if (i == s.size()) return value;
     int offset = 0;
     if (s[i] == 'Z' && i + 1 == s.size()) {
         offset = 0;
     } else if ((s[i] == '+' || s[i] == '-') && s.size() == i + 6 && s[i + 3] == ':') {
-        int oh = 0, om = 0;
-        if (std::sscanf(s.c_str() + i + 1, "%2d:%2d", &oh, &om) != 2) return std::nullopt;
+        int oh = field(i + 1, 2), om = field(i + 4, 2);
+        if (!digitsOk || om > 59) return std::nullopt;
         offset = (oh * 60 + om) * (s[i] == '-' ? -1 : 1);
+        if (!IsValidUtcOffset(offset)) return std::nullopt;
     } else {
         return std::nullopt;
     }

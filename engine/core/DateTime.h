@@ -26,6 +26,18 @@ public:
     static DateTime FromUnixSeconds(double seconds, DateTimeKind kind = DateTimeKind::Utc);
     static constexpr DateTime MinValue() { return DateTime(0, DateTimeKind::Unspecified); }
 
+    // Field by field: year 1-9999, month 1-12, the day within its month (leap years counted), hour
+    // 0-23, minute and second 0-59 (no leap second), fraction 0-9,999,999.
+    static bool IsValidCivil(const CivilTime& c);
+    static int DaysInMonth(int year, int month);
+    // Offsets from UTC: civil zones span -12:00 to +14:00; a machine may be set to any zone within
+    // 14 hours either way, and a save it wrote must still read.
+    static constexpr int MinUtcOffsetMinutes = -14 * 60;
+    static constexpr int MaxUtcOffsetMinutes = 14 * 60;
+    static bool IsValidUtcOffset(int minutes) {
+        return minutes >= MinUtcOffsetMinutes && minutes <= MaxUtcOffsetMinutes;
+    }
+
     int64_t Ticks() const { return _ticks; }
     DateTimeKind Kind() const { return _kind; }
     bool IsMinValue() const { return _ticks == 0; }
@@ -57,8 +69,9 @@ public:
     // ISO 8601 as the save writes it: fraction without trailing zeros, and for local values
     // the given offset as +hh:mm. The minimum value is written without an offset.
     std::string ToIsoString(int offsetMinutes) const;
-    // Reads what ToIsoString writes (and a 'Z' suffix). With an offset or 'Z' the instant is
-    // converted to local time using localOffsetMinutes; without, the text is taken as local.
+    // Reads what ToIsoString writes (and a 'Z' suffix): digits exactly where the layout has them and
+    // every field valid (IsValidCivil, IsValidUtcOffset), else nothing. With an offset or 'Z' the
+    // instant is converted to local time using localOffsetMinutes; without, the text is taken as local.
     static std::optional<DateTime> ParseIso(const std::string& text, int localOffsetMinutes);
 
 private:

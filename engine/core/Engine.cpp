@@ -21,12 +21,13 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _rng(_opti
     _persistentScene = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     _activeScene = std::make_unique<Scene>("", -1);
     _platform.SetLog(&_log);
+    _log.SetSink(_options.logSink);
     if (!_options.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(_options.dataDir, ec);
-        if (ec)
-            _log.Error("Could not create the data folder " + _options.dataDir.string() + ": " + ec.message());
-        _prefs.Open(_options.dataDir / "prefs.json", &_log);
+        // Without the folder's lock nothing is read or written there: another instance owns it.
+        if (_dataFolder.Claim(_options.dataDir))
+            _prefs.Open(_options.dataDir / "prefs.json", &_log);
+        else
+            _log.Error(_dataFolder.Failure());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -32,6 +33,8 @@ struct EngineOptions {
     std::filesystem::path dataDir{};  // empty: preferences in memory only
     uint64_t seed = 1;
     bool clockFollowsFrames = false;  // a manual wall clock advances by each frame's real time
+    // Installed before the preferences load, so that what goes wrong reading them is seen.
+    Log::Sink logSink{};
 };
 
 // An object template: a name and the builder that fills a fresh object.
@@ -146,6 +149,9 @@ public:
     MainThreadQueue& MainThread() { return _mainThread; }
     Platform& GetPlatform() { return _platform; }
     const std::filesystem::path& DataDir() const { return _options.dataDir; }
+    // With a data folder: whether this run holds it (else preferences stay in memory and
+    // GetDataFolder().Failure() says why).
+    const DataFolder& GetDataFolder() const { return _dataFolder; }
     const ObjectRegistry& Registry() const { return _registry; }
 
     // Per-type state of the game's singletons, held by the engine so runs never share it.
@@ -212,6 +218,7 @@ private:
     std::vector<Component*> _batchPending;
     int _batchDepth = 0;
     bool _quitting = false;
+    DataFolder _dataFolder;
     PlayerPrefs _prefs;
     WallClock _clock;
     Random _rng;

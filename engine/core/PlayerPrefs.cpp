@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -81,39 +84,68 @@ void PlayerPrefs::Open(const fs::path& file, Log* log) {
     _setAside.reset();
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
+    // A file far larger than any save is not read into memory at all: it is kept aside as it is.
+    const auto size = fs::file_size(file, ec);
+    if (!ec && size > MaxFileBytes) {
+        SetAside("it is " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxFileBytes) +
+                 " a preferences file may hold");
+        return;
+    }
     std::ifstream in(file, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     try {
         json doc = json::parse(ss.str());
         if (!doc.is_object()) throw std::runtime_error("the file is not a JSON object");
-        ReadSection(doc, "strings", [&](const std::string& k, const json& v) {
-            if (!v.is_string()) throw std::runtime_error("the string \"" + k + "\" is not a string");
-            _values[k] = v.get<std::string>();
-        });
-        ReadSection(doc, "ints", [&](const std::string& k, const json& v) { _values[k] = ReadInt(k, v); });
-        ReadSection(doc, "floats",
-                    [&](const std::string& k, const json& v) { _values[k] = ReadFloat(k, v); });
+        ReadDocument(doc);
     } catch (const std::exception& e) {
-        // Keep the unreadable file for inspection; never write over it, nor over an earlier copy.
         _values.clear();
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-        fs::path base = file;
-        base += ".unreadable-" + std::to_string(stamp);
-        fs::path aside = base;
-        for (int n = 2; fs::exists(aside, ec); ++n) {
-            aside = base;
-            aside += "-" + std::to_string(n);
-        }
-        fs::rename(file, aside, ec);
-        if (!ec) _setAside = aside;
-        if (_log)
-            _log->Error("Preferences file " + file.string() + " could not be read (" + e.what() + "); " +
-                        (ec ? "it was left in place and preferences start empty"
-                            : "it was kept as " + aside.string() + " and preferences start empty"));
+        SetAside(e.what());
     }
+}
+
+void PlayerPrefs::ReadDocument(const json& doc) {
+    ReadSection(doc, "strings", [&](const std::string& k, const json& v) {
+        if (!v.is_string()) throw std::runtime_error("the string \"" + k + "\" is not a string");
+        _values[k] = v.get<std::string>();
+    });
+    ReadSection(doc, "ints", [&](const std::string& k, const json& v) { _values[k] = ReadInt(k, v); });
+    ReadSection(doc, "floats", [&](const std::string& k, const json& v) { _values[k] = ReadFloat(k, v); });
+}
+
+std::optional<PlayerPrefs> PlayerPrefs::FromText(const std::string& text) {
+    json doc = json::parse(text, nullptr, false);
+    if (!doc.is_object() || doc.empty()) return std::nullopt;
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "strings" && it.key() != "ints" && it.key() != "floats") return std::nullopt;
+    PlayerPrefs prefs;
+    try {
+        prefs.ReadDocument(doc);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return prefs;
+}
+
+void PlayerPrefs::SetAside(const std::string& reason) {
+    // Keep the unreadable file for inspection; never write over it, nor over an earlier copy.
+    std::error_code ec;
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    fs::path base = _file;
+    base += ".unreadable-" + std::to_string(stamp);
+    fs::path aside = base;
+    for (int n = 2; fs::exists(aside, ec); ++n) {
+        aside = base;
+        aside += "-" + std::to_string(n);
+    }
+    fs::rename(_file, aside, ec);
+    if (!ec) _setAside = aside;
+    if (_log)
+        _log->Error("Preferences file " + _file.string() + " could not be read (" + reason + "); " +
+                    (ec ? "it was left in place and preferences start empty"
+                        : "it was kept as " + aside.string() + " and preferences start empty"));
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
@@ -175,10 +207,11 @@ bool PlayerPrefs::Save() {
     std::string text = doc.dump(1, ' ', false, json::error_handler_t::replace);
     std::error_code ec;
     if (_file.has_parent_path()) fs::create_directories(_file.parent_path(), ec);
-    fs::path tmp = _file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    fs::path tmp;
+    int fd = OpenTemporary(tmp);
+    int error = fd < 0 ? errno : 0;
     bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (!ok && !error) error = errno;
     if (fd >= 0) ok = (::close(fd) == 0) && ok;
     if (ok) {
         fs::rename(tmp, _file, ec);
@@ -192,10 +225,29 @@ bool PlayerPrefs::Save() {
             ::close(dfd);
         }
     } else {
-        fs::remove(tmp, ec);
-        if (_log) _log->Error("Preferences could not be written to " + _file.string());
+        if (!tmp.empty()) fs::remove(tmp, ec);
+        if (_log)
+            _log->Error("Preferences could not be written to " + _file.string() + ": " +
+                        (error ? std::strerror(error) : ec.message()));
     }
     return ok;
+}
+
+int PlayerPrefs::OpenTemporary(fs::path& tmp) const {
+    // A name no other writer uses, created here or not at all, and never through a planted link.
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = _file;
+        tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) tmp.clear();
+            return fd;
+        }
+    }
+    tmp.clear();
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // Player preferences: string, int and float keys kept in one file in the data folder.
-// Save() replaces the file atomically (temporary file, flush, rename), so a crash mid-write
-// leaves the previous file in place.
+// Save() replaces the file atomically (a uniquely named temporary file opened exclusively, flush,
+// rename, folder flush), so a crash mid-write leaves the previous file in place.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,9 +17,16 @@ class Log;
 
 class PlayerPrefs {
 public:
+    // A larger file is kept aside unread rather than parsed into memory.
+    static constexpr uintmax_t MaxFileBytes = 16u * 1024 * 1024;
+
     // An empty path keeps the preferences in memory only.
     PlayerPrefs() = default;
     void Open(const std::filesystem::path& file, Log* log);
+    // The values of a preferences file's text, in memory only; nothing when the text is not laid
+    // out as one (an object of nothing but "strings", "ints" and "floats" sections, valid as Open
+    // reads them).
+    static std::optional<PlayerPrefs> FromText(const std::string& text);
 
     bool HasKey(const std::string& key) const { return _values.count(key) != 0; }
     void DeleteKey(const std::string& key);
@@ -37,6 +46,10 @@ public:
     const std::optional<std::filesystem::path>& SetAsidePath() const { return _setAside; }
 
 private:
+    void ReadDocument(const nlohmann::json& doc);
+    void SetAside(const std::string& reason);
+    int OpenTemporary(std::filesystem::path& tmp) const;
+
     using Value = std::variant<std::string, int, float>;
     std::map<std::string, Value> _values;
     std::filesystem::path _file;

@@ -291,4 +291,33 @@ TEST_F(WindowSmokeTest, TheGameDrawsItsLogoThenTheLoadingOverlayThenItsFirstScen
     EXPECT_GT(ground.meanLuma, 40) << "nothing was drawn";
 }
 
+TEST_F(WindowSmokeTest, AScriptRunsInTheWindowAsHeadlessAndCapturesTheScreen) {
+    fs::path shot = dir / "scripted.png";
+    fs::path script = dir / "script.txt";
+    std::ofstream(script) << "sdk analytics ready\nprint scene\nwait 1\nscreenshot " << shot.string()
+                          << "\nprint pref Missing\nquit\nprint scene\n";
+    // Preferences that cannot be read: the player is told on screen as well as on standard error.
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << "{\"strings\":";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                       {"--script", script.string(), "--data-dir", (dir / "data").string(),
+                                        "--now", "2026-12-29T10:00:00", "--seed", "3"},
+                                       dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Splash 1\nnone\n");  // nothing runs after quit
+    EXPECT_NE(run.err.find("could not be read"), std::string::npos) << run.err;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    EXPECT_EQ(img.width, 540);
+    EXPECT_EQ(img.height, 960);
+    // The notice strip across the top: light text on a dark band.
+    Region strip = Look(img, {75, 940}, 10);
+    EXPECT_LT(strip.minLuma, 40) << "no notice band";
+    EXPECT_GT(strip.maxLuma, 150) << "no notice text";
+
+    ChildRun bad = RunOnVirtualDisplay(REHEARSAL_BINARY, {"--script", dir.string()}, dir);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("is a folder"), std::string::npos) << bad.err;
+}
+
 }  // namespace

@@ -18,6 +18,13 @@ TEST(Runner, BadCommandsFailWithTheLineAndStatusTwo) {
         {"wait 1e300\n", "usage: wait SECONDS"},
         {"until scene Gameplay 1e300\n", "usage: until scene"},
         {"until panel PlayScreen 1e300\n", "usage: until panel"},
+        {"frames 9223372036854775807\n", "usage: frames N"},
+        {"frames 2000000000000\n", "usage: frames N"},
+        {"background now\n", "usage: background"},
+        {"print save please\n", "usage: print save"},
+        // Nothing is drawn headless, so there is no frame to capture.
+        {"screenshot shot.png\n", "line 1: screenshot needs the window"},
+        {"\xEF\xBB\xBF\n# only a comment\nprint\n", "line 3: usage: print WHAT"},
     };
     for (auto& c : cases) {
         auto dir = FreshDir("bad");
@@ -50,7 +57,41 @@ TEST(Runner, PrefsAndClockAreScriptable) {
 
 TEST(Runner, RejectsABadNowAndAMissingSaveFixture) {
     auto dir = FreshDir("args");
-    EXPECT_EQ(RunHeadless(dir, "", {"--now", "yesterday"}).status, 5);
+    EXPECT_EQ(RunHeadless(dir, "", {"--now", "yesterday"}).status, 2);
     EXPECT_EQ(RunHeadless(dir, "", {"--save", (dir / "missing.json").string()}).status, 5);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Runner, AnyWhitespaceSeparatesWordsAndCommentsAndAByteOrderMarkAreSkipped) {
+    struct Case {
+        const char* what;
+        const char* script;
+    } cases[] = {
+        {"a line of a vertical tab", "\v\nprint pref Missing\n"},
+        {"a line of a form feed", "\f\nprint pref Missing\n"},
+        {"every kind of blank", " \t\v\f\r\nprint pref Missing\n"},
+        {"a byte-order mark", "\xEF\xBB\xBFprint pref Missing\n"},
+        {"a trailing comment", "print pref Missing # a key no one sets\n"},
+        {"words split by tabs and vertical tabs", "print\tpref\vMissing\r\n"},
+        {"a comment glued to nothing", "#\nprint pref Missing\n"},
+    };
+    for (auto& c : cases) {
+        auto dir = FreshDir("blank");
+        RunResult r = RunHeadless(dir, c.script);
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        EXPECT_EQ(r.out, "none\n") << c.what;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+TEST(Runner, AnSdkCommandOnTheFirstLineIsAppliedBeforeStartUpAsks) {
+    auto dir = FreshDir("sdkfirst");
+    RunResult failing = RunHeadless(dir / "a", "sdk analytics fail\nwait 2\nprint log\n");
+    ASSERT_EQ(failing.status, 0) << failing.err;
+    EXPECT_NE(failing.out.find("Could not resolve all analytics dependencies"), std::string::npos)
+        << failing.out;
+    RunResult ready = RunHeadless(dir / "b", "sdk analytics ready\nwait 2\nprint log\n");
+    ASSERT_EQ(ready.status, 0) << ready.err;
+    EXPECT_EQ(ready.out.find("Could not resolve all analytics dependencies"), std::string::npos);
     std::filesystem::remove_all(dir);
 }

@@ -32,7 +32,7 @@ TEST(RunnerSave, FirstRunPrintsTheFreshSaveAndASecondRunReadsItBackUnchanged) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(RunnerSave, SaveFixtureIsUsedAndACorruptOneIsKeptAside) {
+TEST(RunnerSave, SaveFixtureIsUsedAndACorruptOneIsRefused) {
     auto dir = FreshDir("fixture");
     auto fixture = dir / "fixture.json";
     std::ofstream(fixture) << R"({"user":{"totalLv":7,"money":12.5,"KeyCount":9}})";
@@ -44,9 +44,11 @@ TEST(RunnerSave, SaveFixtureIsUsedAndACorruptOneIsKeptAside) {
 
     std::ofstream(fixture) << R"({"user":{"totalLv": nope)";
     RunResult bad = RunHeadless(dir / "data2", "print data\nprint save\n", {"--save", fixture.string()});
-    ASSERT_EQ(bad.status, 0) << bad.err;
-    EXPECT_NE(bad.err.find("error"), std::string::npos);
-    EXPECT_NE(bad.out.find("\"totalLv\":1,"), std::string::npos);  // a fresh record
+    EXPECT_EQ(bad.status, 5);
+    EXPECT_NE(bad.err.find("is not a saved game"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(ReadAll(dir / "data2" / "prefs.json").find("GameData"), std::string::npos)
+        << "nothing was stored in its place";
     std::filesystem::remove_all(dir);
 }
 

@@ -4,14 +4,15 @@
 
 namespace game {
 namespace {
+// Release builds drop only the debug chatter; warnings and errors always reach the log.
 #ifdef REHEARSAL_RELEASE
-constexpr bool kEnabled = false;
+constexpr bool kChatter = false;
 #else
-constexpr bool kEnabled = true;
+constexpr bool kChatter = true;
 #endif
 
 void Write(engine::LogLevel level, const std::string& line) {
-    if (!kEnabled) return;
+    if (level == engine::LogLevel::Info && !kChatter) return;
     if (auto* e = engine::Engine::Current()) e->GetLog().Write(level, line);
 }
 }  // namespace

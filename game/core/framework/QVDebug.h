@@ -1,4 +1,5 @@
-// The game's logger: prefixed lines to the engine log; silent in release builds.
+// The game's logger: prefixed lines to the engine log. Release builds drop Log (debug chatter)
+// but never LogWarning or LogError.
 #pragma once
 
 #include <string>

@@ -60,6 +60,24 @@ TEST(DateTimes, ParseConvertsAnotherOffsetToLocalAndRejectsJunk) {
         EXPECT_FALSE(DateTime::ParseIso(bad, 0).has_value()) << bad;
 }
 
+TEST(DateTimes, ParseChecksEveryFieldAgainstTheCalendar) {
+    for (const char* good :
+         {"2024-02-29T00:00:00", "2000-02-29T23:59:59", "2026-12-31T23:59:59.9999999",
+          "2026-06-01T12:00:00+14:00", "2026-06-01T12:00:00-12:00", "2026-06-01T12:00:00+05:45"})
+        EXPECT_TRUE(DateTime::ParseIso(good, 0).has_value()) << good;
+    for (const char* bad :
+         {"2026-02-30T10:00:00", "2025-02-29T10:00:00", "1900-02-29T10:00:00", "2026-04-31T10:00:00",
+          "2026-00-10T10:00:00", "2026-01-00T10:00:00", "0000-01-01T00:00:00", "2026-01-01T24:00:00",
+          "2026-01-01T-1:00:00", "2026-01-01T 1:00:00", "2026-01-01T10:60:00", "2026-01-01T10:00:60",
+          "+026-01-01T10:00:00", "2026-01-01T10:00:00+99:99", "2026-01-01T10:00:00+14:01",
+          "2026-01-01T10:00:00-14:30", "2026-01-01T10:00:00+05:60", "2026-01-01T10:00:00+-1:00"})
+        EXPECT_FALSE(DateTime::ParseIso(bad, 0).has_value()) << bad;
+    EXPECT_EQ(DateTime::DaysInMonth(2024, 2), 29);
+    EXPECT_EQ(DateTime::DaysInMonth(2100, 2), 28);
+    EXPECT_FALSE(DateTime::IsValidCivil({2026, 6, 1, 12, 0, 0, DateTime::TicksPerSecond}));
+    EXPECT_FALSE(DateTime::IsValidUtcOffset(99 * 60 + 99));
+}
+
 TEST(DateTimes, SecondsFromTheMinimumFitIn64BitsAndClampTo32) {
     DateTime now = DateTime::FromCivil({2026, 12, 29, 0, 0, 0, 0}, DateTimeKind::Local);
     int64_t s = DateTime::WholeSecondsBetween(now, DateTime::MinValue());

@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -119,11 +121,22 @@ TEST_F(PlayerPrefsFile, AFailedWriteLeavesThePreviousFile) {
     ASSERT_TRUE(prefs.Save());
     const std::string before = TempDataDir::ReadFile(file);
 
-    // The temporary file cannot be created where a folder stands.
-    fs::create_directories(dir / "prefs.json.tmp" / "blocker");
+    // The write of the temporary file fails part-way: this process may not grow a file past 64
+    // bytes (a full disk, as far as the store can tell).
     prefs.SetInt("ClaimLevel", 3);
-    EXPECT_FALSE(prefs.Save());
+    prefs.SetString("long", std::string(4096, 'x'));
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = prefs.Save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(TempDataDir::ReadFile(file), before);
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<fs::path>{file}) << "the temporary file is removed";
     EXPECT_TRUE(log.Contains("could not be written"));
     EXPECT_EQ(prefs.GetInt("ClaimLevel"), 3) << "the value stays in memory for the next save";
 }
@@ -186,6 +199,40 @@ TEST_F(PlayerPrefsFile, EachUnreadableFileKeepsItsOwnCopy) {
     EXPECT_EQ(TempDataDir::ReadFile(asides[1]), "second bad");
     EXPECT_EQ(TempDataDir::ReadFile(asides[2]), "third bad");
     EXPECT_EQ(FilesIn(dir.Path()).size(), 3u);
+}
+
+TEST_F(PlayerPrefsFile, AnOversizedFileIsKeptAsideUnread) {
+    // Past the cap by one byte; zeros, which would not parse either, but the size alone decides.
+    std::ofstream(file, std::ios::binary).close();
+    fs::resize_file(file, engine::PlayerPrefs::MaxFileBytes + 1);
+    const engine::PlayerPrefs next = Reopen();
+    ASSERT_TRUE(next.SetAsidePath().has_value());
+    EXPECT_EQ(fs::file_size(*next.SetAsidePath()), engine::PlayerPrefs::MaxFileBytes + 1);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(log.Contains("more than the 16777216 a preferences file may hold")) << log.Lines().back();
+}
+
+TEST_F(PlayerPrefsFile, SaveNeverWritesThroughALinkPlantedBesideTheFile) {
+    const fs::path outside = dir / "outside.txt";
+    TempDataDir::WriteFile(outside, "untouched");
+    fs::create_symlink(outside, dir / "prefs.json.tmp");
+    prefs.SetString("GameData", "saved");
+    ASSERT_TRUE(prefs.Save());
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(TempDataDir::ReadFile(outside), "untouched");
+    EXPECT_EQ(Reopen().GetString("GameData"), "saved");
+    // No temporary file is left behind by the two saves.
+    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<fs::path>{outside, file, dir / "prefs.json.tmp"}));
+}
+
+TEST(PlayerPrefsText, OnlyAPreferencesLayoutIsReadAsOne) {
+    auto prefs = engine::PlayerPrefs::FromText(R"({"strings":{"GameData":"{}"},"ints":{"a":1},"floats":{}})");
+    ASSERT_TRUE(prefs.has_value());
+    EXPECT_EQ(prefs->GetString("GameData"), "{}");
+    EXPECT_EQ(prefs->GetInt("a"), 1);
+    for (const char* other : {"", "{}", "null", R"({"user":{"totalLv":2}})", R"({"strings":{},"user":{}})",
+                              R"({"strings":{"a":1}})", "[1]", R"({"strings":)"})
+        EXPECT_FALSE(engine::PlayerPrefs::FromText(other).has_value()) << other;
 }
 
 }  // namespace
