@@ -25,23 +25,28 @@ struct StageSetLook {
     glm::vec4 tileColorAlt{0.37f, 0.57f, 0.32f, 1.0f};
     // Agents walk the ground (a navigation surface on it).
     bool navMesh = true;
+    // The tiles run on past the ground to where the fog hides them, so the floor never ends in
+    // mid-air; the walkable part stays groundSize.
+    bool floorToFog = true;
 
     // Sky from the zenith to the horizon; the fog takes the horizon's colour, so the ground's
     // edge melts into the sky.
     glm::vec3 skyTop{0.27f, 0.50f, 0.86f};
-    glm::vec3 skyHorizon{0.80f, 0.88f, 0.95f};
+    glm::vec3 skyHorizon{0.74f, 0.85f, 0.95f};
     float fogStart = 22.0f;  // metres from the camera
-    float fogEnd = 65.0f;
+    float fogEnd = 80.0f;
 
     // Sun: its rotation in degrees (pitch down from the horizon, then yaw) and strength.
     glm::vec3 sunAngles{55.0f, -35.0f, 0.0f};
     float sunIntensity = 0.9f;
 
-    // Camera: at cameraFocus + cameraOffset, looking at cameraFocus. +Z is ahead, so a negative Z
-    // offset puts it behind the action.
+    // Camera: at cameraFocus + cameraOffset, looking at cameraFocus + cameraAim. +Z is ahead, so a
+    // negative Z offset puts it behind the action, and aiming ahead shows the arena in front of
+    // the focus with a band of sky above it.
     glm::vec3 cameraFocus{0.0f, 0.0f, 0.0f};
-    glm::vec3 cameraOffset{0.0f, 10.0f, -11.0f};
-    float fieldOfView = 50.0f;
+    glm::vec3 cameraOffset{0.0f, 8.0f, -10.0f};
+    glm::vec3 cameraAim{0.0f, 0.0f, 8.0f};
+    float fieldOfView = 60.0f;
 };
 
 struct StageSet {
@@ -49,12 +54,14 @@ struct StageSet {
     engine::VirtualCamera* rig = nullptr;      // "StageCam": the camera the brain shows
     engine::Light* sun = nullptr;              // "Sun"
     engine::Atmosphere* atmosphere = nullptr;  // "Sky": the sky gradient and the fog
-    engine::MeshRenderer* ground = nullptr;    // on "Ground": the tiled plane
+    engine::GameObject* ground = nullptr;      // "Ground": groundSize, walkable
+    engine::MeshRenderer* floor = nullptr;     // on "Ground/Floor": the tiled plane
 
     // Builds the set into the engine's scene being built (call from a scene builder).
     static StageSet Build(engine::Engine& engine, const StageSetLook& look = {});
 
-    // The rig keeps its offset to the target and looks at it (rigid unless damping is given).
+    // The rig keeps its offset to the target and its aim ahead of it (rigid unless damping is
+    // given, in seconds).
     void Follow(engine::GameObject& target, float damping = 0.0f) const;
 };
 
