@@ -19,9 +19,6 @@ public:
     float fogStart = 25.0f;  // metres from the camera where the fog begins
     float fogEnd = 70.0f;    // and where it hides everything
 
-    // How much of the fog colour covers a point this far from the camera, in [0, 1].
-    float FogAmount(float distance) const;
-
     // The first enabled atmosphere of the scene, or nullptr (the camera's background is then flat).
     static Atmosphere* Main(Engine& engine);
 };

@@ -3,6 +3,11 @@
 //
 //   rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] [--resolution WxH] [--fps N]
 //                          [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N]
+//                          [--game [--away AT SECONDS]]
+//
+// --game boots the game itself instead of the probe's scene; --away then sends it to the
+// background on frame AT and brings it back SECONDS later by its wall clock, as a player who
+// leaves and returns, and prints where the shown popup's parts fall on screen 90 frames later.
 //
 // --tap presses and releases the mouse at screen pixel (X, Y) (origin bottom-left) on frames 2 and
 // 3, --key holds the W key from frame 2, both as SDL events through the window's own event queue;
@@ -19,7 +24,9 @@
 #include <string>
 
 #include "app/window/Overlay.h"
+#include "app/window/SandboxAdOverlay.h"
 #include "app/window/WindowApp.h"
+#include "content/Boot.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
@@ -33,6 +40,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiQuery.h"
 
 namespace {
 
@@ -113,6 +121,43 @@ public:
         painter.FillRadial(
             app::Rect{static_cast<float>(width) - 88, static_cast<float>(height) - h - 88, 72, 72},
             glm::vec4(1, 0.8f, 0.1f, 1), 0.7f);
+    }
+};
+
+// Leaves the game and comes back later, then reports where the popup's parts are.
+class AwayTrip : public engine::Component {
+public:
+    int atFrame = 0;
+    int seconds = 0;
+    static constexpr int kReportAfter = 90;
+    static constexpr const char* kParts[] = {"Title",    "RewardTxt",   "CoinIcon",
+                                             "BtnClaim", "BtnClaimAds", "BtnClose"};
+
+    void Update() override {
+        engine::Engine& e = GetEngine();
+        int64_t frame = e.GetTime().frameCount;
+        if (frame == atFrame) {
+            e.EnterBackground();
+            e.Clock().SetLocal(e.Clock().Now());
+            e.Clock().Advance(seconds);
+            e.ReturnToForeground();
+        }
+        if (frame == atFrame + kReportAfter)
+            for (const char* part : kParts) Report(e, part);
+    }
+
+private:
+    static void Report(engine::Engine& e, const std::string& name) {
+        for (auto* rt : e.FindObjectsOfType<engine::RectTransform>()) {
+            if (!rt->GetGameObject().ActiveInHierarchy() ||
+                !engine::UiQuery::Matches(rt->GetGameObject(), name))
+                continue;
+            glm::vec2 s = engine::Canvas::CanvasToScreen(rt->GetWorldRect().Center(), e.GetPlatform());
+            std::printf("probe %s %d %d\n", name.c_str(), static_cast<int>(std::lround(s.x)),
+                        static_cast<int>(std::lround(s.y)));
+            std::fflush(stdout);
+            return;
+        }
     }
 };
 
@@ -252,8 +297,8 @@ int main(int argc, char** argv) {
     app::WindowOptions options;
     options.title = "Rehearsal window probe";
     int shapes = 0, resW = 0, resH = 0, fps = -1, quitAt = 0;
-    bool tap = false, key = false;
-    glm::ivec2 tapAt(0);
+    bool tap = false, key = false, game = false;
+    glm::ivec2 tapAt(0), away(0);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -278,12 +323,34 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--data-dir" && hasValue) {
             options.engine.dataDir = argv[++i];
+        } else if (a == "--game") {
+            game = true;
+        } else if (a == "--away" && i + 2 < argc && ParseInt(argv[i + 1], away.x) &&
+                   ParseInt(argv[i + 2], away.y)) {
+            i += 2;
         } else {
-            std::cerr
-                << "usage: rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] "
-                   "[--resolution WxH] [--fps N] [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N]\n";
+            std::cerr << "usage: rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] "
+                         "[--resolution WxH] [--fps N] [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N] "
+                         "[--game [--away AT SECONDS]]\n";
             return 2;
         }
+    }
+    if (game) {
+        options.overlays.push_back(std::make_shared<app::SandboxAdOverlay>());
+        options.boot = [&](engine::Engine& engine) {
+            content::BootResult r = content::Boot(engine);
+            for (auto& m : r.errors) std::cerr << "rehearsal_window_probe: " << m << "\n";
+            if (!r.ok) return false;
+            if (away.x > 0) {
+                engine::GameObject* go = engine.CreateGameObject("Away Trip");
+                engine.DontDestroyOnLoad(go);
+                auto* trip = go->AddComponent<AwayTrip>();
+                trip->atFrame = away.x;
+                trip->seconds = away.y;
+            }
+            return true;
+        };
+        return app::RunWindow(options);
     }
     options.overlays.push_back(std::make_shared<TitleStrip>());
     options.boot = [&](engine::Engine& engine) {
