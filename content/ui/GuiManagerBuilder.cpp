@@ -53,9 +53,17 @@ game::UILoading* BuildLoading(engine::Engine& e, engine::GameObject* layer) {
     loading->loadingLb = engine::Ref<engine::Label>(label);
     auto* bar = UiFactory::CreateSlider(e, "ProgressBar", go, {800, 40}, {0, -780});
     bar->interactable = false;
-    bar->GetGameObject().GetComponent<engine::Image>()->color = colors.track;
-    if (auto* fill = bar->GetTransform().Find("Fill Area/Fill"))
-        fill->GetComponent<engine::Image>()->color = colors.accent;
+    auto* track = bar->GetGameObject().GetComponent<engine::Image>();
+    track->color = colors.track;
+    track->sprite = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
+    if (auto* fill = bar->GetTransform().Find("Fill Area/Fill")) {
+        auto* fillImg = fill->GetComponent<engine::Image>();
+        fillImg->color = colors.accent;
+        fillImg->sprite = track->sprite;
+    }
+    // A bar that only shows progress has no knob.
+    if (auto* handle = bar->GetTransform().Find("Handle Slide Area/Handle"))
+        handle->GetComponent<engine::Image>()->SetEnabled(false);
     loading->progressBar = engine::Ref<engine::Slider>(bar);
     go->SetActive(false);
     return loading;

@@ -14,10 +14,10 @@ void BuildPopupOfflineReward(engine::GameObject& go) {
     engine::GameObject& window =
         Theme::Card(go, "Window", {860, 1000}, {0, 0}, "Welcome back!")->GetGameObject();
     Theme::Text(window, "Subtitle", "Your gym kept earning while you were away", ThemeText::Body,
-                ThemeSurface::Panel, {760, 110}, {0, 270});
+                ThemeSurface::Panel, {760, 110}, {0, 255});
     // The light turns slowly behind the coin: a soft burst of rays, so turning shows as a shine.
     auto* light =
-        Theme::Shape(window, "Light", engine::SpriteShape::Burst, Theme::Colors().glow, {340, 340}, {0, 40});
+        Theme::Shape(window, "Light", engine::SpriteShape::Burst, Theme::Colors().glow, {320, 320}, {0, 40});
     Theme::Icon(window, "CoinIcon", ThemeIcon::Coin, 160, {0, 40});
     Theme::Shape(window, "RewardWell", engine::SpriteShape::Pill, Theme::Colors().inset, {560, 150},
                  {0, -150});
