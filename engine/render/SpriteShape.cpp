@@ -62,7 +62,7 @@ Fan Rounded(const Rect& r, float radius) {
 }
 
 std::vector<Fan> RingFans(const Rect& r) {
-    glm::vec2 c = r.Center(), outer = 0.5f * r.Size(), inner = outer * 0.8f;
+    glm::vec2 c = r.Center(), outer = 0.5f * r.Size(), inner = outer * 0.72f;
     std::vector<Fan> fans;
     for (int i = 0; i < kRound; ++i) {
         float a0 = 2 * kPi * static_cast<float>(i) / kRound,

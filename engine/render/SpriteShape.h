@@ -16,7 +16,7 @@ enum class SpriteShape {
     RoundedRect,  // corners rounded by a tenth of the shorter side
     Pill,         // corners rounded by half the shorter side
     Circle,       // the ellipse inside the rectangle
-    Ring,         // that ellipse's outer fifth
+    Ring,         // that ellipse without its middle: a band 0.28 of its radius wide
     Diamond,      // corners at the middles of the sides
     Gem,          // a cut stone: flat top, slanted shoulders, point at the bottom
     Triangle,     // pointing right (a play sign)
