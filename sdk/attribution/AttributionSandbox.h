@@ -11,6 +11,7 @@ namespace sdk {
 
 class AttributionSandbox : public AttributionSdk, public engine::EngineSystem {
 public:
+    engine::SystemOrder Order() const override { return engine::SystemOrder::Attribution; }
     explicit AttributionSandbox(engine::Engine& engine) : _engine(engine) {}
 
     void Start(const AttributionConfig& config) override;

@@ -12,6 +12,7 @@ namespace sdk {
 
 class NotificationsSandbox : public NotificationsSdk, public engine::EngineSystem {
 public:
+    engine::SystemOrder Order() const override { return engine::SystemOrder::Notifications; }
     explicit NotificationsSandbox(engine::Engine& engine) : _engine(engine) {}
 
     void RegisterChannel(const NotificationChannel& channel) override;
