@@ -14,6 +14,7 @@ class Engine;
 
 class AudioClipBank : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::AudioClips; }
     explicit AudioClipBank(Engine&) {}
 
     // Returns false (and keeps the first) when a clip of that name is already there.

@@ -112,11 +112,6 @@ void AudioMixer::OnPhase(FramePhase phase) {
     }
 }
 
-void AudioMixer::OnObjectDestroyed(Object& object) {
-    if (auto* s = dynamic_cast<AudioSource*>(&object))
-        std::erase_if(_sources, [s](const Ref<AudioSource>& r) { return r.SameAs(s); });
-}
-
 void AudioMixer::ApplyOnAudioThread(const Command& c) {
     switch (c.kind) {
         case Command::Kind::Start: {

@@ -34,6 +34,7 @@ struct AudioRecord {
 
 class AudioMixer : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Audio; }
     static constexpr int SampleRate = AudioClip::SampleRate;
     static constexpr int Channels = 2;
     static constexpr size_t MaxVoices = 64;
@@ -58,7 +59,6 @@ public:
     size_t CountStarts(const std::string& clip) const;
 
     void OnPhase(FramePhase phase) override;
-    void OnObjectDestroyed(Object& object) override;
 
 private:
     friend class AudioSource;

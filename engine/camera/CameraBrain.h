@@ -18,6 +18,7 @@ class VirtualCamera;
 
 class CameraBrain : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Camera; }
     explicit CameraBrain(Engine& engine) : _engine(engine) {}
 
     CameraBlend defaultBlend;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -52,7 +53,13 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
+    static constexpr uint32_t kNotListed = UINT32_MAX;
     GameObject* _gameObject = nullptr;
+    // Places in the engine's update and late-update lists, so leaving them is a swap-remove.
+    uint32_t _updateIndex = kNotListed;
+    uint32_t _lateUpdateIndex = kNotListed;
+    uint32_t _routineCount = 0;  // routines still running with this as owner
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

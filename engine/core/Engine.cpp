@@ -35,6 +35,7 @@ Engine::~Engine() {
     _routines.reset();
     _activeScene.reset();
     _persistentScene.reset();
+    _ordered.clear();
     _systems.clear();
     std::erase(g_engines, this);
 }
@@ -47,7 +48,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent
     _registry.Register(*raw, *this);
     Scene* scene = parent ? parent->GetScene() : _activeScene.get();
     raw->_scene = scene;
-    scene->_objects.push_back(std::move(go));
+    scene->Add(std::move(go));
     if (parent) raw->GetTransform().SetParent(parent, false);
     return raw;
 }
@@ -74,12 +75,7 @@ bool Engine::IsAlive(const Object* object) const {
 
 void Engine::MoveToScene(GameObject& go, Scene* scene) {
     if (go._scene == scene) return;
-    auto& from = go._scene->_objects;
-    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &go; });
-    if (it != from.end()) {
-        scene->_objects.push_back(std::move(*it));
-        from.erase(it);
-    }
+    if (std::unique_ptr<GameObject> moved = go._scene->Take(go)) scene->Add(std::move(moved));
     go._scene = scene;
     for (auto& c : go.GetTransform().GetChildren())
         if (GameObject* child = c.Get()) MoveToScene(*child, scene);
@@ -94,8 +90,10 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 
 std::vector<GameObject*> Engine::AllObjects() const {
     std::vector<GameObject*> out;
+    out.reserve(_persistentScene->ObjectCount() + _activeScene->ObjectCount());
     for (Scene* s : {_persistentScene.get(), _activeScene.get()})
-        for (auto& go : s->_objects) out.push_back(go.get());
+        for (auto& go : s->_objects)
+            if (go) out.push_back(go.get());
     return out;
 }
 
@@ -107,14 +105,50 @@ GameObject* Engine::FindObjectByName(const std::string& name, bool includeInacti
     return nullptr;
 }
 
+void Engine::NotifyWhenDestroyed(const Object& object, EngineSystem& system) {
+    auto& watchers = object._destroyWatchers;
+    if (std::find(watchers.begin(), watchers.end(), &system) == watchers.end()) watchers.push_back(&system);
+}
+
+void Engine::StopNotifyingWhenDestroyed(const Object& object, EngineSystem& system) {
+    std::erase(object._destroyWatchers, &system);
+}
+
+void Engine::NotifyDestroyed(Object& object) {
+    std::vector<EngineSystem*> watchers = std::move(object._destroyWatchers);
+    object._destroyWatchers.clear();
+    for (EngineSystem* system : watchers) system->OnObjectDestroyed(object);
+}
+
+void Engine::ListAdd(std::vector<Component*>& list, uint32_t Component::*index, Component& c) {
+    if (c.*index != Component::kNotListed) return;
+    c.*index = static_cast<uint32_t>(list.size());
+    list.push_back(&c);
+}
+
+void Engine::ListRemove(std::vector<Component*>& list, uint32_t Component::*index, Component& c) {
+    const uint32_t at = c.*index;
+    if (at == Component::kNotListed) return;
+    Component* last = list.back();
+    list[at] = last;
+    last->*index = at;
+    list.pop_back();
+    c.*index = Component::kNotListed;
+}
+
+void Engine::Unlist(Component& c) {
+    ListRemove(_updatables, &Component::_updateIndex, c);
+    ListRemove(_lateUpdatables, &Component::_lateUpdateIndex, c);
+}
+
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::OnComponentAttached(Component& c) {
     _registry.Register(c, *this);
-    _updatables.push_back(&c);
-    _lateUpdatables.push_back(&c);
+    ListAdd(_updatables, &Component::_updateIndex, c);
+    ListAdd(_lateUpdatables, &Component::_lateUpdateIndex, c);
     if (_batchDepth > 0) {
-        _batchPending.push_back(&c);
+        _batchPending.emplace_back(&c);
         return;
     }
     if (!c.GetGameObject().ActiveInHierarchy()) return;
@@ -124,8 +158,7 @@ void Engine::OnComponentAttached(Component& c) {
 
 void Engine::EndBatch() {
     if (_batchDepth == 0 || --_batchDepth > 0) return;
-    std::vector<Ref<Component>> pending;
-    for (Component* c : _batchPending) pending.emplace_back(c);
+    std::vector<Ref<Component>> pending = std::move(_batchPending);
     _batchPending.clear();
     for (auto& r : pending)
         if (Component* c = r.Get(); c && c->GetGameObject().ActiveInHierarchy()) Awaken(*c);
@@ -222,9 +255,8 @@ void Engine::DestroyNow(GameObject& root) {
             if (c._awoken) c.OnDestroy();
         }
     for (GameObject* go : sub) {
-        for (size_t i = 0; i < go->_components.size(); ++i)
-            for (size_t k = 0; k < _systems.size(); ++k) _systems[k]->OnObjectDestroyed(*go->_components[i]);
-        for (size_t k = 0; k < _systems.size(); ++k) _systems[k]->OnObjectDestroyed(*go);
+        for (size_t i = 0; i < go->_components.size(); ++i) NotifyDestroyed(*go->_components[i]);
+        NotifyDestroyed(*go);
     }
     // Children a hook gave the dying objects die with them rather than live on as strays.
     std::vector<Ref<GameObject>> lateChildren;
@@ -236,19 +268,14 @@ void Engine::DestroyNow(GameObject& root) {
     if (GameObject* parent = root.GetTransform().GetParent())
         std::erase_if(parent->GetTransform()._children,
                       [&](const Ref<GameObject>& r) { return r.SameAs(&root); });
-    std::erase_if(_updatables, [](Component* c) { return c->_destroyed; });
-    std::erase_if(_lateUpdatables, [](Component* c) { return c->_destroyed; });
-    std::erase_if(_batchPending, [](Component* c) { return c->_destroyed; });
     for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
         GameObject* go = *it;
-        for (auto& c : go->_components) _registry.Unregister(*c);
-        _registry.Unregister(*go);
-        auto& objs = go->_scene->_objects;
-        auto found = std::find_if(objs.begin(), objs.end(), [&](auto& p) { return p.get() == go; });
-        if (found != objs.end()) {
-            std::unique_ptr<GameObject> doomed = std::move(*found);
-            objs.erase(found);
+        for (auto& c : go->_components) {
+            Unlist(*c);
+            _registry.Unregister(*c);
         }
+        _registry.Unregister(*go);
+        std::unique_ptr<GameObject> doomed = go->_scene->Take(*go);
     }
 }
 
@@ -257,10 +284,8 @@ void Engine::DestroyComponentNow(Component& c) {
     DisableHook(c);
     c._destroyed = true;
     if (c._awoken) c.OnDestroy();
-    for (size_t k = 0; k < _systems.size(); ++k) _systems[k]->OnObjectDestroyed(c);
-    std::erase_if(_updatables, [&](Component* x) { return x == &c; });
-    std::erase_if(_lateUpdatables, [&](Component* x) { return x == &c; });
-    std::erase_if(_batchPending, [&](Component* x) { return x == &c; });
+    NotifyDestroyed(c);
+    Unlist(c);
     _registry.Unregister(c);
     auto& comps = c._gameObject->_components;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
@@ -299,23 +324,68 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates(bool late) {
     auto& list = late ? _lateUpdatables : _updatables;
-    for (size_t i = 0; i < list.size(); ++i) {
+    uint32_t Component::*index = late ? &Component::_lateUpdateIndex : &Component::_updateIndex;
+    bool Component::*overridden = late ? &Component::_lateUpdateOverridden : &Component::_updateOverridden;
+    // Index walk: hooks may add components. One found not to override the hook leaves the list,
+    // and the component swapped into its place is visited next.
+    for (size_t i = 0; i < list.size();) {
         Component* c = list[i];
-        if (c->_destroyed || !c->_started || !c->IsActiveAndEnabled()) continue;
+        if (c->_destroyed || !c->_started || !c->IsActiveAndEnabled()) {
+            ++i;
+            continue;
+        }
         if (late)
             c->LateUpdate();
         else
             c->Update();
+        if (i < list.size() && list[i] == c && !(c->*overridden))
+            ListRemove(list, index, *c);
+        else
+            ++i;
     }
-    if (late)
-        std::erase_if(list, [](Component* c) { return !c->_lateUpdateOverridden; });
-    else
-        std::erase_if(list, [](Component* c) { return !c->_updateOverridden; });
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+    const SystemOrder order = system->Order();
+    auto at = std::upper_bound(_ordered.begin(), _ordered.end(), order,
+                               [](SystemOrder o, const EngineSystem* s) { return o < s->Order(); });
+    const size_t index = static_cast<size_t>(at - _ordered.begin());
+    _ordered.insert(at, system.get());
+    // One made during a walk runs in this walk only when its slot is still ahead.
+    if (_walking && index < _walk) ++_walk;
+    _systems.push_back(std::move(system));
+}
+
+template <class Fn>
+void Engine::ForEachSystem(Fn&& fn) {
+    const size_t outerWalk = _walk;
+    const bool outerWalking = _walking;
+    _walking = true;
+    for (_walk = 0; _walk < _ordered.size();) fn(*_ordered[_walk++]);
+    _walk = outerWalk;
+    _walking = outerWalking;
 }
 
 void Engine::RunSystems(FramePhase phase) {
     _phase = phase;
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnPhase(phase);
+    ForEachSystem([phase](EngineSystem& s) { s.OnPhase(phase); });
+}
+
+void Engine::RunPhysics() {
+    _phase = FramePhase::Physics;
+    const double step = _time.fixedDeltaTime;
+    // A step is due a hair early: float frame times would otherwise miss a step now and then.
+    const double due = step * (1 - 1e-4);
+    _fixedAccumulator += _time.deltaTime;
+    int steps = 0;
+    while (_fixedAccumulator >= due && steps < kMaxFixedStepsPerFrame) {
+        _fixedAccumulator -= step;
+        ++steps;
+        ++_time.fixedStepCount;
+        ForEachSystem([&](EngineSystem& s) { s.OnFixedStep(_time.fixedDeltaTime); });
+    }
+    if (_fixedAccumulator >= due) _fixedAccumulator = 0;  // over the cap: that time is dropped
+    RunSystems(FramePhase::Physics);
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
@@ -360,15 +430,15 @@ std::shared_ptr<AsyncOperation> Engine::UnloadUnusedAssets() {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (size_t k = 0; k < _systems.size(); ++k) _systems[k]->OnSceneUnloading();
+    ForEachSystem([](EngineSystem& s) { s.OnSceneUnloading(); });
     // Destroy hooks may make new objects in the scene being unloaded; they go with it, or the
     // scene's teardown would free objects the registry and the frame walks still point at.
     constexpr int kHookedPasses = 8;
-    for (int pass = 0; pass <= kHookedPasses && !scene._objects.empty(); ++pass) {
+    for (int pass = 0; pass <= kHookedPasses && scene.ObjectCount() > 0; ++pass) {
         if (pass == kHookedPasses) {
             _log.Error("Scene '" + scene.GetName() +
                        "': destroy hooks keep making objects; the rest go without hooks");
-            for (auto& go : scene._objects)
+            for (GameObject* go : scene.Objects())
                 for (auto& c : go->_components) {
                     c->_enableHookCalled = false;
                     c->_destroyed = true;
@@ -444,7 +514,7 @@ void Engine::Step(float dt) {
     _phase = FramePhase::Start;
     RunStarts();
     RunSystems(FramePhase::Start);
-    RunSystems(FramePhase::Physics);
+    RunPhysics();
     _phase = FramePhase::Update;
     RunUpdates(false);
     RunSystems(FramePhase::Update);

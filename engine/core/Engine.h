@@ -61,6 +61,10 @@ public:
     const Time& GetTime() const { return _time; }
     float GetTimeScale() const { return _time.timeScale; }
     void SetTimeScale(float scale) { _time.timeScale = scale < 0 ? 0 : scale; }
+    // Length of one step of motion; kept when not positive.
+    void SetFixedDeltaTime(float seconds) {
+        if (seconds > 0) _time.fixedDeltaTime = seconds;
+    }
     FramePhase CurrentPhase() const { return _phase; }
 
     // --- objects ---
@@ -70,6 +74,11 @@ public:
     void Destroy(Object* object);
     void DontDestroyOnLoad(GameObject* object);
     bool IsAlive(const Object* object) const;
+    // A system that holds an object (a component it drives, an object it handed out) registers it
+    // here and is told, through OnObjectDestroyed, when that object is destroyed; systems hear of
+    // no other destroys.
+    void NotifyWhenDestroyed(const Object& object, EngineSystem& system);
+    void StopNotifyingWhenDestroyed(const Object& object, EngineSystem& system);
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -116,7 +125,7 @@ public:
         auto sys = std::make_unique<T>(*this);
         T& ref = *sys;
         _systemIndex[typeid(T)] = sys.get();
-        _systems.push_back(std::move(sys));
+        AddSystem(std::move(sys));
         return ref;
     }
     template <class T>
@@ -180,9 +189,17 @@ private:
     void QueueStart(Component& c);
     void DestroyNow(GameObject& go);
     void DestroyComponentNow(Component& c);
+    void NotifyDestroyed(Object& object);
+    static void ListAdd(std::vector<Component*>& list, uint32_t Component::*index, Component& c);
+    static void ListRemove(std::vector<Component*>& list, uint32_t Component::*index, Component& c);
+    void Unlist(Component& c);
     void RunStarts();
     void RunUpdates(bool late);
     void RunSystems(FramePhase phase);
+    void RunPhysics();
+    void AddSystem(std::unique_ptr<EngineSystem> system);
+    template <class Fn>
+    void ForEachSystem(Fn&& fn);
     void ProcessDestroys();
     void ProcessSceneLoad();
     void UnloadScene(Scene& scene);
@@ -211,11 +228,15 @@ private:
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
+    std::vector<EngineSystem*> _ordered;  // by SystemOrder, then by creation
+    size_t _walk = 0;                     // next system of the walk under way
+    bool _walking = false;
+    double _fixedAccumulator = 0;  // scaled seconds not yet stepped
     std::vector<Component*> _updatables;
     std::vector<Component*> _lateUpdatables;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<Object>> _destroyQueue;
-    std::vector<Component*> _batchPending;
+    std::vector<Ref<Component>> _batchPending;
     int _batchDepth = 0;
     bool _quitting = false;
     DataFolder _dataFolder;
@@ -232,6 +253,7 @@ template <class T>
 Ref<T>::Ref(const T* obj) {
     if (obj && obj->IsRegistered()) {
         _registry = &obj->GetEngine().Registry();
+        _object = const_cast<T*>(obj);
         _slot = ObjectRegistry::SlotOf(*obj);
         _generation = ObjectRegistry::GenerationOf(*obj);
     }

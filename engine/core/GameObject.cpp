@@ -69,11 +69,4 @@ void Component::StopAllCoroutines() {
     GetEngine().Routines().StopAllOf(*this);
 }
 
-std::vector<GameObject*> Scene::RootObjects() const {
-    std::vector<GameObject*> out;
-    for (auto& go : _objects)
-        if (!go->GetTransform().GetParent()) out.push_back(go.get());
-    return out;
-}
-
 }  // namespace engine

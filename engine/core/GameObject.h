@@ -72,6 +72,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Scene;
     friend class Transform;
     void AttachComponent(std::unique_ptr<Component> c);
 
@@ -81,6 +82,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     Scene* _scene = nullptr;
+    size_t _sceneIndex = 0;  // place in the scene's object list
 };
 
 template <class T>

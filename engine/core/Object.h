@@ -1,13 +1,16 @@
 // Base of everything the engine hands out weak handles to: scene objects and components.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
 class Engine;
+class EngineSystem;
 class ObjectRegistry;
 
 class Object {
@@ -35,6 +38,9 @@ private:
     uint32_t _slot = 0;
     uint32_t _generation = 0;
     bool _destroyRequested = false;
+    // Systems that hold this object and are told when it is destroyed: the engine's bookkeeping,
+    // not the object's state, so even a const object can be watched.
+    mutable std::vector<EngineSystem*> _destroyWatchers;
 };
 
 // Slot table of live objects: a handle is (slot, generation), so a handle to a destroyed
@@ -44,9 +50,10 @@ public:
     void Register(Object& obj, Engine& engine);
     void Unregister(Object& obj);
     Object* Resolve(uint32_t slot, uint32_t generation) const {
-        if (slot >= _slots.size()) return nullptr;
-        const Slot& s = _slots[slot];
-        return s.generation == generation ? s.object : nullptr;
+        return IsLive(slot, generation) ? _slots[slot].object : nullptr;
+    }
+    bool IsLive(uint32_t slot, uint32_t generation) const {
+        return slot < _slots.size() && _slots[slot].generation == generation;
     }
     static uint32_t SlotOf(const Object& o) { return o._slot; }
     static uint32_t GenerationOf(const Object& o) { return o._generation; }
@@ -63,7 +70,9 @@ private:
     size_t _live = 0;
 };
 
-// Weak handle. Get() returns nullptr once the object is destroyed.
+// Weak handle. Get() returns nullptr once the object is destroyed. It keeps the pointer with its
+// static type beside the slot, so a dereference is a generation check; the type is checked once,
+// when a handle of a base type is narrowed.
 template <class T>
 class Ref {
 public:
@@ -72,13 +81,16 @@ public:
     Ref(const T* obj);  // defined in Engine.h (needs the registry)
     template <class U>
     requires std::is_base_of_v<T, U> || std::is_base_of_v<U, T> Ref(const Ref<U>& other)
-        : _registry(other._registry), _slot(other._slot), _generation(other._generation) {}
-
-    T* Get() const {
-        if (!_registry) return nullptr;
-        Object* o = _registry->Resolve(_slot, _generation);
-        return o ? dynamic_cast<T*>(o) : nullptr;
+        : _registry(other._registry), _slot(other._slot), _generation(other._generation) {
+        if (U* o = other.Get()) {
+            if constexpr (std::is_base_of_v<T, U>)
+                _object = o;
+            else
+                _object = dynamic_cast<T*>(o);
+        }
     }
+
+    T* Get() const { return _object && _registry->IsLive(_slot, _generation) ? _object : nullptr; }
     bool Alive() const { return Get() != nullptr; }
     explicit operator bool() const { return Alive(); }
     T* operator->() const { return Get(); }
@@ -97,6 +109,7 @@ private:
     template <class U>
     friend class Ref;
     const ObjectRegistry* _registry = nullptr;
+    T* _object = nullptr;  // valid only while the slot's generation is ours; null when the type differs
     uint32_t _slot = 0;
     uint32_t _generation = 0;
 };

@@ -80,14 +80,21 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     e->owner = Ref<Component>(&owner);
     e->ownerPtr = &owner;
     e->stack.push_back(routine.Release());
+    ++owner._routineCount;
     Entry& ref = *e;
     _entries.push_back(std::move(e));
     Resume(ref);
     return RoutineHandle{ref.id};
 }
 
-void RoutineScheduler::Finish(Entry& e) {
+void RoutineScheduler::MarkFinished(Entry& e) {
+    if (e.finished) return;
     e.finished = true;
+    if (Component* owner = e.owner.Get()) --owner->_routineCount;
+}
+
+void RoutineScheduler::Finish(Entry& e) {
+    MarkFinished(e);
     if (e.running) return;  // destroyed once the running frame suspends
     for (auto it = e.stack.rbegin(); it != e.stack.rend(); ++it) it->destroy();
     e.stack.clear();
@@ -99,6 +106,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
+    if (owner._routineCount == 0) return;  // what makes destroying many objects cheap
     for (auto& e : _entries)
         if (e->ownerPtr == &owner && !e->finished) Finish(*e);
 }
@@ -142,7 +150,7 @@ void RoutineScheduler::Resume(Entry& e) {
         if (h.done()) {
             h.destroy();
             e.stack.pop_back();
-            if (e.stack.empty()) e.finished = true;
+            if (e.stack.empty()) MarkFinished(e);
             continue;  // the parent goes on from its wait for this child
         }
         if (p.wait.kind == RoutineWait::Kind::Child) {

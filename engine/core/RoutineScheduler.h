@@ -41,6 +41,7 @@ private:
     };
     void Resume(Entry& e);
     bool Ready(const Entry& e, bool endOfFrame) const;
+    void MarkFinished(Entry& e);
     void Finish(Entry& e);
     void Sweep();
 

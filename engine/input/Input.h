@@ -29,6 +29,7 @@ struct PointerEvent {
 // so every reader in a frame sees the same state whatever order the systems run in.
 class Input : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Input; }
     explicit Input(Engine& engine) : _engine(engine) {}
 
     // --- fed by the window or the runner ---

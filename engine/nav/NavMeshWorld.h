@@ -17,6 +17,7 @@ class NavMeshSurface;
 
 class NavMeshWorld : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Navigation; }
     explicit NavMeshWorld(Engine& engine);
     ~NavMeshWorld() override;
 

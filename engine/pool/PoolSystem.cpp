@@ -15,6 +15,7 @@ GameObject* PoolSystem::Spawn(const std::string& poolName, const Template& t, Ga
     else
         go = _engine.Instantiate(t, parent);
     _entries[go->GetInstanceId()] = Entry{Ref<GameObject>(go), poolName, true};
+    _engine.NotifyWhenDestroyed(*go, *this);
 
     std::vector<Ref<Component>> components;
     CollectAwokenComponents(*go, components);
@@ -122,7 +123,6 @@ size_t PoolSystem::CountDespawned(const std::string& poolName) const {
 }
 
 void PoolSystem::OnObjectDestroyed(Object& object) {
-    if (!dynamic_cast<GameObject*>(&object)) return;
     auto it = _entries.find(object.GetInstanceId());
     if (it == _entries.end()) return;
     if (!it->second.spawned) {

@@ -20,6 +20,7 @@ namespace engine {
 
 class PoolSystem : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Pools; }
     explicit PoolSystem(Engine& engine) : _engine(engine) {}
 
     // Takes an object from the pool named after the template (or makes one), builds it from the

@@ -13,8 +13,9 @@ glm::quat FromEuler(const glm::vec3& degrees) {
 }  // namespace
 
 RotationDriver::RotationDriver(GameObject& o, glm::vec3 euler, RotateMode mode, bool local)
-    : _ref(&o), _object(&o), _euler(euler), _mode(mode), _local(local) {}
+    : _object(&o), _euler(euler), _mode(mode), _local(local) {}
 
+// Begin and Apply check that the object lives before these run.
 glm::quat RotationDriver::Get() const {
     const Transform& t = _object->GetTransform();
     return _local ? t.localRotation : t.GetRotation();
@@ -29,7 +30,7 @@ void RotationDriver::Set(const glm::quat& q) const {
 }
 
 bool RotationDriver::Begin(bool relative) {
-    if (!_ref.Get()) return false;
+    if (!_object.Alive()) return false;
     glm::quat current = Get();
     switch (_mode) {
         case RotateMode::Shortest: {
@@ -52,7 +53,7 @@ bool RotationDriver::Begin(bool relative) {
 }
 
 bool RotationDriver::Apply(double eased, int64_t loop) {
-    if (!_ref.Get()) return false;
+    if (!_object.Alive()) return false;
     switch (_mode) {
         case RotateMode::Shortest: {
             if (loop != _loopBaseIndex) {

@@ -25,8 +25,7 @@ private:
     glm::quat Get() const;
     void Set(const glm::quat& q) const;
 
-    Ref<Object> _ref;
-    GameObject* _object;
+    Ref<GameObject> _object;
     glm::vec3 _euler;
     RotateMode _mode;
     bool _local;

@@ -6,14 +6,16 @@
 
 namespace engine {
 
-TransformAccess::TransformAccess(GameObject& o, TransformChannel c) : ref(&o), object(&o), channel(c) {}
+TransformAccess::TransformAccess(GameObject& o, TransformChannel c) : object(&o), channel(c) {}
 
 bool TransformAccess::Alive() const {
-    return ref.Get() != nullptr;
+    return object.Get() != nullptr;
 }
 
 glm::vec3 TransformAccess::Get() const {
-    const Transform& t = object->GetTransform();
+    GameObject* go = object.Get();
+    if (!go) return glm::vec3(0);
+    const Transform& t = go->GetTransform();
     switch (channel) {
         case TransformChannel::Position:
             return t.GetPosition();
@@ -26,7 +28,9 @@ glm::vec3 TransformAccess::Get() const {
 }
 
 void TransformAccess::Set(const glm::vec3& value) const {
-    Transform& t = object->GetTransform();
+    GameObject* go = object.Get();
+    if (!go) return;
+    Transform& t = go->GetTransform();
     switch (channel) {
         case TransformChannel::Position:
             t.SetPosition(value);

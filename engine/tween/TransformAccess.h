@@ -21,8 +21,7 @@ struct TransformAccess {
     glm::vec3 Get() const;
     void Set(const glm::vec3& value) const;
 
-    Ref<Object> ref;
-    GameObject* object;
+    Ref<GameObject> object;
     TransformChannel channel;
 };
 

@@ -159,6 +159,7 @@ void TweenRunner::Attach(TweenRecord& r, Ref<Object>& ref, uint64_t& instanceId,
         ref = Ref<Object>(object);
         instanceId = object->GetInstanceId();
         Bind(instanceId, r.slot);
+        _engine.NotifyWhenDestroyed(*object, _system);
     }
 }
 

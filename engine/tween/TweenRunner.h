@@ -13,6 +13,7 @@
 namespace engine {
 
 class Engine;
+class EngineSystem;
 
 class TweenRunner {
 public:
@@ -21,7 +22,8 @@ public:
         uint32_t generation = 0;
     };
 
-    explicit TweenRunner(Engine& engine) : _engine(engine) {}
+    // `system` is told of the destroy of every object a tween targets or is linked to.
+    TweenRunner(Engine& engine, EngineSystem& system) : _engine(engine), _system(system) {}
     ~TweenRunner();
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
@@ -97,6 +99,7 @@ private:
     bool Refuse(const TweenRecord& r, const char* what);
 
     Engine& _engine;
+    EngineSystem& _system;
     std::vector<std::unique_ptr<TweenRecord>> _records;
     std::vector<uint32_t> _free;
     std::vector<Id> _active;  // top-level tweens in creation order

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-TweenSystem::TweenSystem(Engine& engine) : _engine(engine), _runner(std::make_shared<TweenRunner>(engine)) {}
+TweenSystem::TweenSystem(Engine& engine)
+    : _engine(engine), _runner(std::make_shared<TweenRunner>(engine, *this)) {}
 
 TweenSystem::~TweenSystem() = default;
 

@@ -24,6 +24,7 @@ class Transform;
 
 class TweenSystem final : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Tweens; }
     explicit TweenSystem(Engine& engine);
     ~TweenSystem() override;
 

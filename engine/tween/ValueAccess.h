@@ -26,16 +26,19 @@ concept AlphaTarget = std::derived_from<T, Object> && requires(T& t, const T& c,
     t.SetAlpha(a);
 };
 
-// The Ref says whether the target still lives; the pointer is used only while it does.
 template <AlphaTarget T>
 struct AlphaAccess {
-    explicit AlphaAccess(T& t) : ref(&t), target(&t) {}
-    bool Alive() const { return ref.Get() != nullptr; }
-    float Get() const { return target->GetAlpha(); }
-    void Set(float a) const { target->SetAlpha(a); }
+    explicit AlphaAccess(T& t) : target(&t) {}
+    bool Alive() const { return target.Get() != nullptr; }
+    float Get() const {
+        T* t = target.Get();
+        return t ? t->GetAlpha() : 0.0f;
+    }
+    void Set(float a) const {
+        if (T* t = target.Get()) t->SetAlpha(a);
+    }
 
-    Ref<Object> ref;
-    T* target;
+    Ref<T> target;
 };
 
 }  // namespace engine

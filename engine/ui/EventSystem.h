@@ -28,6 +28,7 @@ enum class PointerSpace {
 
 class EventSystem : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::UiEvents; }
     explicit EventSystem(Engine& engine) : _engine(engine) {}
     static EventSystem& Of(Engine& engine) { return engine.GetSystem<EventSystem>(); }
 

@@ -10,6 +10,7 @@ namespace engine {
 
 class LayoutRebuilder : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Layout; }
     explicit LayoutRebuilder(Engine& /*engine*/) {}
     static LayoutRebuilder& Of(Engine& engine) { return engine.GetSystem<LayoutRebuilder>(); }
 

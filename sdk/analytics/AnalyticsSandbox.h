@@ -24,6 +24,7 @@ struct DeliveredEvent {
 
 class AnalyticsSandbox : public AnalyticsSdk, public engine::EngineSystem {
 public:
+    engine::SystemOrder Order() const override { return engine::SystemOrder::Analytics; }
     explicit AnalyticsSandbox(engine::Engine& engine);
     // The engine's analytics SDK as its sandbox, for scripts and tests.
     static AnalyticsSandbox& Of(engine::Engine& engine);

@@ -11,6 +11,7 @@ namespace sdk {
 
 class AttributionSandbox : public AttributionSdk, public engine::EngineSystem {
 public:
+    engine::SystemOrder Order() const override { return engine::SystemOrder::Attribution; }
     explicit AttributionSandbox(engine::Engine& engine) : _engine(engine) {}
     // The engine's attribution SDK as its sandbox, for scripts and tests.
     static AttributionSandbox& Of(engine::Engine& engine);

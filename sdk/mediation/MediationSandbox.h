@@ -20,6 +20,7 @@ enum class BannerOutcome { Fill, NoFill };
 
 class MediationSandbox : public MediationSdk, public engine::EngineSystem {
 public:
+    engine::SystemOrder Order() const override { return engine::SystemOrder::Mediation; }
     explicit MediationSandbox(engine::Engine& engine);
     // The engine's mediation SDK as its sandbox, for scripts and tests.
     static MediationSandbox& Of(engine::Engine& engine);

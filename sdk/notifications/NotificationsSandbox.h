@@ -12,6 +12,7 @@ namespace sdk {
 
 class NotificationsSandbox : public NotificationsSdk, public engine::EngineSystem {
 public:
+    engine::SystemOrder Order() const override { return engine::SystemOrder::Notifications; }
     explicit NotificationsSandbox(engine::Engine& engine) : _engine(engine) {}
     // The engine's notifications SDK as its sandbox, for scripts and tests.
     static NotificationsSandbox& Of(engine::Engine& engine);

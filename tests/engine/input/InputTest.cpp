@@ -138,6 +138,9 @@ TEST_F(InputTest, APressWhoseReleaseWasLostIsClosedByTheNextPress) {
 // A reader that asks during the input phase, before the input system's own turn.
 struct EarlyReader : engine::EngineSystem {
     explicit EarlyReader(engine::Engine& e) : engine(e) {}
+    engine::SystemOrder Order() const override {
+        return engine::SystemOrder::Notifications;
+    }  // ahead of Input
     void OnPhase(engine::FramePhase phase) override {
         if (phase == engine::FramePhase::Input) seen = engine.GetSystem<Input>().PointerEvents().size();
     }
