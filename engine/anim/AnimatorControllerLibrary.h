@@ -15,6 +15,7 @@ class Engine;
 class AnimatorControllerLibrary : public EngineSystem {
 public:
     explicit AnimatorControllerLibrary(Engine&) {}
+    SystemOrder Order() const override { return SystemOrder::AnimatorControllers; }
 
     // The controller of that name in the running engine's library; null when there is none.
     static AnimatorControllerPtr Get(const std::string& name);

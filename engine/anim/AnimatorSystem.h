@@ -17,6 +17,7 @@ class AnimatorSystem : public EngineSystem {
 public:
     explicit AnimatorSystem(Engine& engine) : _engine(engine) {}
 
+    SystemOrder Order() const override { return SystemOrder::Animators; }
     void OnPhase(FramePhase phase) override;
     size_t Count() const { return _animators.size() - _holes.size(); }
 

@@ -52,18 +52,20 @@ enum class SystemOrder {
     Analytics,
     Attribution,
     Notifications,
-    Input,       // keys and pointers of this frame
-    UiEvents,    // UI pointer events, from this frame's input
-    Audio,       // sources advance; the mixer hears of volume changes
-    Physics,     // rigid bodies and the character controller in fixed steps; triggers after them
-    Navigation,  // agents move towards their destinations (Update)
-    Tweens,      // tweens and delayed calls (Tweens)
-    Animators,   // clips advance and raise their events (Animation)
-    Camera,      // the camera follows what moved (LateUpdate)
-    Particles,   // emitters and trails follow their objects
-    Layout,      // UI layout of what changed this frame (LateUpdate)
-    Pools,       // object pools (no per-frame work)
-    AudioClips,  // the synthesised clip bank (no per-frame work)
+    Haptics,
+    Input,                // keys and pointers of this frame
+    UiEvents,             // UI pointer events, from this frame's input
+    Audio,                // sources advance; the mixer hears of volume changes
+    Physics,              // rigid bodies and the character controller in fixed steps; triggers after them
+    Navigation,           // agents move towards their destinations (Update)
+    Tweens,               // tweens and delayed calls (Tweens)
+    Animators,            // clips advance and raise their events (Animation)
+    Camera,               // the camera follows what moved (LateUpdate)
+    Particles,            // emitters and trails follow their objects
+    Layout,               // UI layout of what changed this frame (LateUpdate)
+    Pools,                // object pools (no per-frame work)
+    AudioClips,           // the synthesised clip bank (no per-frame work)
+    AnimatorControllers,  // the loaded animator controllers (no per-frame work)
 };
 
 class EngineSystem {

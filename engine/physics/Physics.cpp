@@ -112,16 +112,6 @@ void Physics::RemoveController(CharacterController& c) {
         SwapRemove(_controllers, c._controllerIndex, &CharacterController::_controllerIndex);
 }
 
-void Physics::OnObjectDestroyed(Object& object) {
-    // Components leave on disable; this only covers one that somehow skipped its disable hook.
-    if (auto* c = dynamic_cast<Collider*>(&object)) {
-        RemoveCollider(*c);
-        if (auto* cc = dynamic_cast<CharacterController*>(c)) RemoveController(*cc);
-    } else if (auto* b = dynamic_cast<Rigidbody*>(&object)) {
-        RemoveBody(*b);
-    }
-}
-
 void Physics::RefreshShapes() {
     for (Collider* c : _colliders) {
         c->_shape = c->ComputeWorldShape();

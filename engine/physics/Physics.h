@@ -63,9 +63,9 @@ public:
                  uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Include);
 
     // One fixed step of motion: dynamic bodies, then character controllers.
-    void OnFixedStep(float dt);
+    SystemOrder Order() const override { return SystemOrder::Physics; }
+    void OnFixedStep(float dt) override;
     void OnPhase(FramePhase phase) override;
-    void OnObjectDestroyed(Object& object) override;
 
     int ColliderCount() const { return static_cast<int>(_colliders.size()); }
     // Trigger pairs touching as of the last evaluation.

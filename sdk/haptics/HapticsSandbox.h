@@ -11,6 +11,7 @@ namespace sdk {
 
 class HapticsSandbox : public IHaptics, public engine::EngineSystem {
 public:
+    engine::SystemOrder Order() const override { return engine::SystemOrder::Haptics; }
     struct PlayRecord {
         double gameTime = 0;
         HapticKind kind = HapticKind::None;
