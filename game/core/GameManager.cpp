@@ -34,7 +34,7 @@ void GameManager::Awake() {
     if (loaded.status == Database::LoadStatus::Loaded) {
         data = std::move(*loaded.data);
     } else {
-        data = GameData();
+        data = GameData(e.Clock().Now());
         Save();
     }
     if (auto& afterLoad = Features().afterLoad) afterLoad(*this);

@@ -203,7 +203,7 @@ std::string Database::Serialize(const GameData& data, int utcOffsetMinutes) {
 }
 
 std::optional<GameData> Database::Deserialize(const std::string& text, int utcOffsetMinutes,
-                                              std::vector<std::string>* freshRecords) {
+                                              engine::DateTime now, std::vector<std::string>* freshRecords) {
     if (IsBlank(text)) return std::nullopt;
     Node root;
     try {
@@ -215,7 +215,7 @@ std::optional<GameData> Database::Deserialize(const std::string& text, int utcOf
     if (root.kind != Kind::Object)
         throw SaveFormatError(std::string(Key) + ": must hold a JSON object, not " +
                               JsonReader::Describe(root));
-    GameData data;
+    GameData data(now);
     Reader reader(root, "", utcOffsetMinutes, freshRecords);
     GameData::Members(data, reader);
     return data;
@@ -234,7 +234,7 @@ Database::LoadResult Database::LoadData(engine::Engine& engine) {
     const std::string text = prefs.GetString(Key);
     std::vector<std::string> fresh;
     try {
-        result.data = Deserialize(text, engine.Clock().UtcOffsetMinutes(), &fresh);
+        result.data = Deserialize(text, engine.Clock().UtcOffsetMinutes(), engine.Clock().Now(), &fresh);
         result.status = result.data ? LoadStatus::Loaded : LoadStatus::Null;
     } catch (const SaveFormatError& e) {
         result.status = LoadStatus::Unreadable;

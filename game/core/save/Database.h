@@ -46,7 +46,9 @@ public:
     // ...) that is null or missing starts fresh and its name is added to freshRecords. Returns
     // nothing for the literal null or a blank text. Throws SaveFormatError, naming the member, for
     // a text that is not JSON, a member of the wrong type or an impossible date.
+    // now stamps the members of a fresh record (see GameData).
     static std::optional<GameData> Deserialize(const std::string& text, int utcOffsetMinutes,
+                                               engine::DateTime now = {},
                                                std::vector<std::string>* freshRecords = nullptr);
 
     // Stores the text under Key and writes the preferences file at once.

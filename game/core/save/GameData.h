@@ -43,8 +43,9 @@ public:
 
     class UserData {
     public:
-        // Stamps lastTimeLogOut, lastShowAds and lastClickPowerUpButton with the local time now.
-        UserData();
+        // Stamps lastTimeLogOut, lastShowAds and lastClickPowerUpButton with now, the local time
+        // of the run's clock (the earliest date when none is given).
+        explicit UserData(engine::DateTime now = {});
 
         engine::DateTime lastTimeLogOut;
         bool showCamGatePoint = false;
@@ -279,6 +280,9 @@ public:
             v("firstRename", self.firstRename);
         }
     };
+
+    // A fresh save whose time stamps read now (the run's clock; the earliest date when none is given).
+    explicit GameData(engine::DateTime now = {});
 
     SettingData setting;
     UserData user;

@@ -122,7 +122,7 @@ TEST_F(DatabaseTest, ANullOrMissingRecordStartsFreshAfterTheTextIsKept) {
         ASSERT_EQ(result.status, Status::Loaded);
         ASSERT_TRUE(result.data.has_value());
         GameData expected = saved;
-        expected.user = GameData::UserData{};
+        expected.user = GameData::UserData(engine->Clock().Now());
         EXPECT_TRUE(*result.data == expected);
         EXPECT_EQ(result.data->user.totalLv, 1);
         EXPECT_EQ(result.data->weapon.currentLevel, 57);  // the rest of the save is kept
@@ -195,7 +195,7 @@ TEST_F(DatabaseTest, TheClaimCountersAreNeverTouched) {
 TEST_F(DatabaseTest, SavingUsesTheClocksOffsetForLocalStamps) {
     engine->Clock().SetUtcOffsetMinutes(-(3 * 60));
     engine->Clock().SetLocal(Local(2026, 7, 1, 9, 15));
-    GameData d;  // stamped now, by the engine's clock
+    GameData d(engine->Clock().Now());
     Database::SaveData(*engine, d);
     const std::string text = Prefs().GetString(Database::Key);
     EXPECT_NE(text.find("\"lastTimeLogOut\":\"2026-07-01T09:15:00-03:00\""), std::string::npos)

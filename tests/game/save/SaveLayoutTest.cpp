@@ -42,7 +42,7 @@ TEST(SaveLayout, AFreshRecordIsWrittenWithEveryDefault) {
     engine::Engine engine;
     engine.Clock().SetUtcOffsetMinutes(PlusSeven);
     engine.Clock().SetLocal(Local(2026, 12, 29, 19, 36, 0, 1200000));
-    const std::string text = Database::Serialize(GameData{}, PlusSeven);
+    const std::string text = Database::Serialize(GameData(engine.Clock().Now()), PlusSeven);
 
     const std::string start =
         "{\"setting\":{\"androidPnIndexes\":{},\"enablePn\":false,\"requestedPn\":false,\"haptic\":true,"
@@ -56,7 +56,7 @@ TEST(SaveLayout, AFreshRecordIsWrittenWithEveryDefault) {
 TEST(SaveLayout, AFreshRecordHasTheTableDefaults) {
     engine::Engine engine;
     engine.Clock().SetLocal(Local(2026, 3, 1, 8, 30));
-    const GameData d;
+    const GameData d(engine.Clock().Now());
     const auto& u = d.user;
     EXPECT_EQ(u.totalLv, 1);
     EXPECT_EQ(u.level, 1);
@@ -91,15 +91,14 @@ TEST(SaveLayout, AFreshRecordHasTheTableDefaults) {
         EXPECT_TRUE(never->IsMinValue());
 }
 
-TEST(SaveLayout, WithoutAnEngineTheStampsAreTheSystemsLocalTime) {
-    ASSERT_EQ(engine::Engine::Current(), nullptr);
-    const engine::DateTime before = engine::WallClock().Now();
-    const GameData d;
-    const engine::DateTime after = engine::WallClock().Now();
-    EXPECT_GE(d.user.lastTimeLogOut, before);
-    EXPECT_LE(d.user.lastTimeLogOut, after);
-    EXPECT_EQ(d.user.lastShowAds, d.user.lastTimeLogOut);
-    EXPECT_EQ(d.user.lastClickPowerUpButton, d.user.lastTimeLogOut);
+TEST(SaveLayout, AFreshRecordTakesItsStampsFromTheClockItIsGivenNotTheRunningOne) {
+    engine::Engine engine;
+    engine.Clock().SetLocal(Local(2026, 3, 1, 8, 30));
+    const GameData given(Local(2025, 1, 2, 3, 4));
+    EXPECT_EQ(given.user.lastTimeLogOut, Local(2025, 1, 2, 3, 4));
+    const GameData none;
+    EXPECT_TRUE(none.user.lastTimeLogOut.IsMinValue());
+    EXPECT_TRUE(none.user.lastShowAds.IsMinValue());
 }
 
 }  // namespace

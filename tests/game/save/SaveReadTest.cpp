@@ -13,8 +13,10 @@ using game::GameData;
 using game::SaveFormatError;
 using namespace rehearsal_test;
 
+// Read as a load does: members a text lacks are stamped with the running clock's time.
 GameData Read(const std::string& text) {
-    auto d = Database::Deserialize(text, PlusSeven);
+    engine::Engine* e = engine::Engine::Current();
+    auto d = Database::Deserialize(text, PlusSeven, e ? e->Clock().Now() : engine::DateTime());
     EXPECT_TRUE(d.has_value()) << text;
     return d.value_or(GameData{});
 }
@@ -59,7 +61,7 @@ TEST(SaveRead, MembersMissingFromOlderTextsKeepTheirDefaults) {
          }},
         {"no records at all", "{}",
          [&](const GameData& d) {
-             GameData fresh;
+             GameData fresh(now);
              EXPECT_TRUE(d == fresh);
          }},
         {"unknown keys",
