@@ -138,7 +138,8 @@ void PlayerPrefs::SetAside(const std::string& reason) {
     fs::path aside = base;
     for (int n = 2; fs::exists(aside, ec); ++n) {
         aside = base;
-        aside += "-" + std::to_string(n);
+        aside += '-';
+        aside += std::to_string(n);
     }
     fs::rename(_file, aside, ec);
     if (!ec) _setAside = aside;
@@ -238,7 +239,11 @@ int PlayerPrefs::OpenTemporary(fs::path& tmp) const {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmp = _file;
-        tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        tmp += '.';
+        tmp += std::to_string(::getpid());
+        tmp += '-';
+        tmp += std::to_string(counter++);
+        tmp += ".tmp";
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) {
             if (fd < 0) tmp.clear();
