@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "content/JsonFolder.h"
+
 namespace content {
 namespace {
 
@@ -235,27 +237,12 @@ bool ParseSoundPatches(const std::string& text, const std::string& fileName, std
 
 bool LoadSoundPatches(const std::filesystem::path& dir, engine::AudioClipBank& bank,
                       std::vector<std::string>& errors) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        errors.push_back(dir.string() + ": the sound patch folder is missing");
-        return false;
-    }
-    std::vector<std::filesystem::path> files;
-    for (auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    bool ok = true;
-    for (auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (!in.good() && !in.eof()) {
-            errors.push_back(file.string() + ": cannot be read");
-            ok = false;
-            continue;
-        }
+    std::vector<JsonFile> files;
+    bool ok = ReadJsonFolder(dir, "sound patch", files, errors);
+    for (auto& json : files) {
+        const std::filesystem::path& file = json.path;
         std::vector<NamedPatch> patches;
-        if (!ParseSoundPatches(ss.str(), file.string(), patches, errors)) {
+        if (!ParseSoundPatches(json.text, file.string(), patches, errors)) {
             ok = false;
             continue;
         }

@@ -1,23 +1,15 @@
 // A coin pickup placed in a scene: after a moment it flies to the player and is gone.
 #pragma once
 
-#include "engine/core/Routine.h"
-#include "game/core/framework/QVBehaviour.h"
+#include "game/combat/PlayerPickup.h"
 
 namespace game {
 
-class EnemyCoin : public QVBehaviour {
+class EnemyCoin : public PlayerPickup {
 public:
     static constexpr float kWaitSeconds = 0.2f;
 
-    float timeMove = 0.25f;
-    engine::Ref<engine::GameObject> player;
-
-protected:
-    void Start() override;
-
-private:
-    engine::Routine FlyToPlayer();
+    EnemyCoin() : PlayerPickup(kWaitSeconds, 0.25f, glm::vec3(0.0f)) {}
 };
 
 }  // namespace game

@@ -1,23 +1,15 @@
 // A gem pickup placed in a scene: after a moment it flies to just above the player and is gone.
 #pragma once
 
-#include "engine/core/Routine.h"
-#include "game/core/framework/QVBehaviour.h"
+#include "game/combat/PlayerPickup.h"
 
 namespace game {
 
-class EnemyGem : public QVBehaviour {
+class EnemyGem : public PlayerPickup {
 public:
     static constexpr float kWaitSeconds = 1.0f;
 
-    float timeMove = 0.2f;
-    engine::Ref<engine::GameObject> player;
-
-protected:
-    void Start() override;
-
-private:
-    engine::Routine FlyToPlayer();
+    EnemyGem() : PlayerPickup(kWaitSeconds, 0.2f, glm::vec3(0, 1, 0)) {}
 };
 
 }  // namespace game

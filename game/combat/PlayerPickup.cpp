@@ -1,19 +1,19 @@
-#include "game/combat/EnemyGem.h"
+#include "game/combat/PlayerPickup.h"
 
 #include "engine/tween/Tween.h"
 #include "game/combat/GameSpeed.h"
 
 namespace game {
 
-void EnemyGem::Start() {
+void PlayerPickup::Start() {
     StartCoroutine(FlyToPlayer());
 }
 
-engine::Routine EnemyGem::FlyToPlayer() {
-    co_await engine::WaitForSecondsRealtime{kWaitSeconds / CurrentGameSpeed()};
+engine::Routine PlayerPickup::FlyToPlayer() {
+    co_await engine::WaitForSecondsRealtime{_waitSeconds / CurrentGameSpeed()};
     engine::GameObject* p = player.Get();
     if (!p) co_return;
-    glm::vec3 to = p->GetTransform().GetPosition() + glm::vec3(0, 1, 0);
+    const glm::vec3 to = p->GetTransform().GetPosition() + _lift;
     engine::Ref<engine::GameObject> self(&GetGameObject());
     engine::Tween::Move(GetTransform(), to, timeMove / CurrentGameSpeed()).SetUnscaled().OnComplete([self] {
         if (auto* go = self.Get()) go->GetEngine().Destroy(go);
