@@ -1,6 +1,7 @@
 #include "content/scenes/WaveScene.h"
 
 #include "content/scenes/FighterTemplates.h"
+#include "content/scenes/StageAvatar.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -130,6 +131,7 @@ void BuildWaveScene(engine::Engine& e, const std::string& sceneName) {
     ring->unlit = true;
     gate->GetTransform().localScale = {2.5f, 1, 2.5f};
     BuildWaves(e, *layout, config);
+    AddStageAvatar(e);
 }
 
 void BuildWave1(engine::Engine& e) {
