@@ -29,7 +29,7 @@ protected:
 
     // Boots with `save` (a GameData text, or empty for a fresh save) and runs until scene `scene`
     // is active with its avatar spawned and able to move.
-    void Boot(const std::string& save, const std::string& scene) {
+    void Boot(const std::string& save, const std::string& scene, bool settle = true) {
         engine.Clock().SetUtcOffsetMinutes(0);
         engine.Clock().SetLocal(
             engine::DateTime::FromCivil({2026, 12, 29, 10, 0, 0, 0}, engine::DateTimeKind::Local));
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(
             RunUntil([&] { return SceneIs(scene) && game::CharacterManager::GetCurrentPlayer(); }, 60));
         gm = game::GameManager::Instance();
-        Seconds(1.1f);  // out of the gate
+        if (settle) Seconds(1.1f);  // out of the gate
         Events();
     }
     // From the hub into the current map's stage, as the gate's load does.
