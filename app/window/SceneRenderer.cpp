@@ -6,6 +6,7 @@
 
 #include "app/window/PrimitiveMesh.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Light.h"
 
 namespace app {
@@ -20,17 +21,22 @@ layout(location = 7) in vec4 aFlags;
 layout(location = 8) in vec3 aNormalCol0;
 layout(location = 9) in vec3 aNormalCol1;
 layout(location = 10) in vec3 aNormalCol2;
+layout(location = 11) in vec4 aTileColor;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vNormal;
 out vec4 vColor;
+out vec4 vTileColor;
 out vec4 vLightPos;
-out vec2 vFlags;
+out vec3 vFlags;
+out vec3 vWorld;
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vNormal = mat3(aNormalCol0, aNormalCol1, aNormalCol2) * aNormal;
     vColor = aColor;
-    vFlags = aFlags.xy;
+    vTileColor = aTileColor;
+    vFlags = aFlags.xyz;
+    vWorld = world.xyz;
     vLightPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
@@ -39,8 +45,14 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
+in vec4 vTileColor;
 in vec4 vLightPos;
-in vec2 vFlags;
+in vec3 vFlags;
+in vec3 vWorld;
+uniform vec3 uEye;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
@@ -63,14 +75,33 @@ float Shadow(vec3 n) {
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uTexel, p.z - bias));
     return lit * 0.25;
 }
+// A checker of square tiles in world X and Z with a darker seam between them. Where tiles shrink
+// to a few pixels the pattern fades to its average instead of shimmering.
+vec3 Tiles(float size) {
+    vec2 cell = vWorld.xz / size;
+    vec2 blur = fwidth(cell);
+    float fade = clamp(max(blur.x, blur.y) * 3.0 - 0.5, 0.0, 1.0);
+    float odd = mod(floor(cell.x) + floor(cell.y), 2.0);
+    vec3 c = mix(vColor.rgb, vTileColor.rgb, mix(odd, 0.5, fade));
+    vec2 edge = min(fract(cell), 1.0 - fract(cell));
+    vec2 seam = 1.0 - smoothstep(vec2(0.02), vec2(0.02) + blur * 1.5, edge);
+    return c * (1.0 - 0.25 * max(seam.x, seam.y) * (1.0 - fade));
+}
+vec3 Fogged(vec3 c) {
+    if (uFog == 0) return c;
+    float d = distance(vWorld, uEye);
+    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    return mix(c, uFogColor, f * f * (3.0 - 2.0 * f));
+}
 void main() {
-    if (vFlags.y > 0.5) { fragColor = vColor; return; }
+    vec3 base = vFlags.z > 0.0 ? Tiles(vFlags.z) : vColor.rgb;
+    if (vFlags.y > 0.5) { fragColor = vec4(Fogged(base), vColor.a); return; }
     vec3 n = normalize(vNormal);
     float direct = max(dot(n, -uLightDir), 0.0);
     float shadow = (uShadows == 1 && vFlags.x > 0.5 && direct > 0.0) ? Shadow(n) : 1.0;
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vec3 light = ambient + uLightColor * direct * (1.0 - uShadowStrength * (1.0 - shadow));
-    fragColor = vec4(min(vColor.rgb * light, vec3(1.0)), vColor.a);
+    fragColor = vec4(Fogged(min(base * light, vec3(1.0))), vColor.a);
 }
 )";
 
@@ -120,7 +151,7 @@ bool SceneRenderer::Init(std::string& error) {
     }
     if (!_particles.Init(error)) return false;
     if (!_trails.Init(error)) return false;
-    return true;
+    return _sky.Init(error);
 }
 
 SceneRenderer::GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveShape shape, float ringInner, int& key) {
@@ -156,7 +187,7 @@ SceneRenderer::GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveShape shape, flo
     glGenBuffers(1, &m.instances);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
     // Per-shape attributes, one step per instance: model matrix columns 2-5, colour 6, flags 7,
-    // normal matrix columns 8-10.
+    // normal matrix columns 8-10, tile colour 11.
     auto perInstance = [](GLuint loc, int floats, size_t offset) {
         glEnableVertexAttribArray(loc);
         glVertexAttribPointer(loc, floats, GL_FLOAT, GL_FALSE, sizeof(Instance),
@@ -169,6 +200,7 @@ SceneRenderer::GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveShape shape, flo
     perInstance(7, 4, offsetof(Instance, flags));
     for (GLuint col = 0; col < 3; ++col)
         perInstance(8 + col, 3, offsetof(Instance, normal) + sizeof(glm::vec3) * col);
+    perInstance(11, 4, offsetof(Instance, tileColor));
     glBindVertexArray(0);
     return _meshes.emplace(key, m).first->second;
 }
@@ -224,8 +256,9 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
         int key = 0;
         MeshFor(r->shape, r->ringInnerRadius, key);
         // Normals bend with non-uniform scales by the inverse transpose, worked out once per shape.
-        Instance inst{model, r->color, glm::vec4(r->receiveShadows ? 1 : 0, r->unlit ? 1 : 0, 0, 0),
-                      glm::transpose(glm::inverse(glm::mat3(model)))};
+        float tile = std::isfinite(r->tileSize) ? std::max(r->tileSize, 0.0f) : 0.0f;
+        Instance inst{model, r->color, glm::vec4(r->receiveShadows ? 1 : 0, r->unlit ? 1 : 0, tile, 0),
+                      glm::transpose(glm::inverse(glm::mat3(model))), r->tileColor};
         Batch& b = _batches[key];
         if (r->color.a <= 0.0f) {
             // Invisible, but it may still cast.
@@ -278,9 +311,20 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
     glm::vec4 bg = cam->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    engine::Atmosphere* air = engine::Atmosphere::Main(engine);
+    if (air) {
+        _sky.Draw(*air, viewProj, eye);
+        stats.sky = true;
+    }
 
     _lit.Use();
     _lit.Set("uViewProj", viewProj);
+    _lit.Set("uEye", eye);
+    _lit.Set("uFog", air && air->fog ? 1 : 0);
+    if (air) {
+        _lit.Set("uFogColor", air->fogColor);
+        _lit.Set("uFogRange", glm::vec2(air->fogStart, air->fogEnd));
+    }
     _lit.Set("uLightViewProj", lightViewProj);
     _lit.Set("uLightDir", lightDir);
     static const engine::Light defaults;  // a scene without a light gets a default sun

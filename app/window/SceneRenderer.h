@@ -1,4 +1,5 @@
-// Draws the active scene through the main camera: shapes with sun light and shadows, trails, particles.
+// Draws the active scene through the main camera: its sky, shapes with sun light, shadows and fog,
+// trails, particles.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -11,6 +12,7 @@
 #include "app/window/ParticleDrawer.h"
 #include "app/window/ShaderProgram.h"
 #include "app/window/ShadowMap.h"
+#include "app/window/SkyDrawer.h"
 #include "app/window/TrailDrawer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +25,7 @@ struct RenderStats {
     int particles = 0;
     int trails = 0;
     bool camera = false;
+    bool sky = false;
 };
 
 class SceneRenderer {
@@ -44,8 +47,9 @@ private:
     struct Instance {
         glm::mat4 model;
         glm::vec4 color;
-        glm::vec4 flags;  // x receives shadows, y unlit
+        glm::vec4 flags;  // x receives shadows, y unlit, z tile size (0: plain)
         glm::mat3 normal;
+        glm::vec4 tileColor;
     };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0, instances = 0;
@@ -68,6 +72,7 @@ private:
     ShaderProgram _lit;
     ShaderProgram _depth;
     ShadowMap _shadow;
+    SkyDrawer _sky;
     ParticleDrawer _particles;
     TrailDrawer _trails;
     std::map<int, GpuMesh> _meshes;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/camera/Camera.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,17 +32,27 @@ bool UiRenderer::ToScreen(engine::Engine& engine, engine::Canvas& root, const gl
 
 void UiRenderer::DrawImage(engine::Engine& engine, Painter2D& painter, engine::Canvas& root,
                            const engine::Image& image, float alpha) {
-    // Sprites are drawn as their tint: the game's pictures are flat colours here.
+    // Shape sprites are drawn as their outline; other sprites as their tint, since the game's
+    // pictures are flat colours here.
     glm::mat4 m = image.GetTransform().LocalToWorld();
-    std::vector<glm::vec2> fan;
-    for (const glm::vec2& local : image.VisiblePolygon()) {
-        glm::vec2 s;
-        if (!ToScreen(engine, root, glm::vec3(m * glm::vec4(local, 0, 1)), s)) return;
-        fan.push_back(s);
-    }
     glm::vec4 c = image.color;
     c.a = alpha;
-    painter.FillPolygon(fan, c);
+    auto draw = [&](const std::vector<glm::vec2>& local) {
+        std::vector<glm::vec2> fan;
+        for (const glm::vec2& p : local) {
+            glm::vec2 s;
+            if (!ToScreen(engine, root, glm::vec3(m * glm::vec4(p, 0, 1)), s)) return;
+            fan.push_back(s);
+        }
+        painter.FillPolygon(fan, c);
+    };
+    auto shape = engine::SpriteShapes::Parse(image.sprite);
+    if (shape && image.type != engine::Image::Type::Filled) {
+        for (const auto& fan : engine::SpriteShapes::Fans(*shape, image.GetRectTransform().GetRect()))
+            draw(fan);
+        return;
+    }
+    draw(image.VisiblePolygon());
 }
 
 void UiRenderer::DrawLabel(engine::Engine& engine, Painter2D& painter, engine::Canvas& root,

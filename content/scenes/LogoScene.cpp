@@ -1,5 +1,6 @@
 #include "content/scenes/LogoScene.h"
 
+#include "content/ui/Theme.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -19,15 +20,16 @@ void BuildLogoScene(engine::Engine& engine) {
     using engine::UiFactory;
     auto* canvas = UiFactory::CreateCanvas(engine, "Canvas");
     auto* root = &canvas->GetGameObject();
+    const Theme::Palette& colors = Theme::Colors();
     auto* backdrop = UiFactory::CreateImage(engine, "Backdrop", root, {1080, 1920});
-    backdrop->color = {0.10f, 0.12f, 0.20f, 1};
+    backdrop->color = colors.dark;
     engine::RectTransform::Of(backdrop->GetGameObject()).Stretch();
-    auto* badge = UiFactory::CreateImage(engine, "Logo", root, {520, 520}, {0, 120});
-    badge->color = {0.95f, 0.55f, 0.15f, 1};
-    auto* title = UiFactory::CreateLabel(engine, "Title", root, "REHEARSAL", {900, 160}, {0, -260});
+    auto* badge =
+        Theme::Shape(*root, "Logo", engine::SpriteShape::RoundedRect, colors.accent, {520, 520}, {0, 120});
+    Theme::Icon(badge->GetGameObject(), "Star", ThemeIcon::Star, 300);
+    auto* title =
+        Theme::Text(*root, "Title", "REHEARSAL", ThemeText::Title, ThemeSurface::Dark, {900, 160}, {0, -260});
     title->fontSize = 110;
-    title->color = {1, 1, 1, 1};
-    title->alignment = engine::TextAnchor::MiddleCenter;
     auto* cover = UiFactory::CreateImage(engine, "Fade", root, {1080, 1920});
     engine::RectTransform::Of(cover->GetGameObject()).Stretch();
     cover->color = {0, 0, 0, 1};

@@ -1,4 +1,4 @@
-// Scenes 2 to 9 until their own builders exist: a camera and a ground, nothing else.
+// Scenes 2 to 9 until their own builders exist: the stage set and a stand-in on it.
 #pragma once
 
 #include "engine/core/Engine.h"

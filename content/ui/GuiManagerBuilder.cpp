@@ -1,5 +1,6 @@
 #include "content/ui/GuiManagerBuilder.h"
 
+#include "content/ui/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -44,17 +45,25 @@ game::UILoading* BuildLoading(engine::Engine& e, engine::GameObject* layer) {
     engine::GameObject* bg = UiFactory::CreateStretched(e, "LoadingBg", go);
     auto* bgImg = bg->AddComponent<engine::Image>();
     bgImg->sprite = "loading_bg";
-    bgImg->color = {0.10f, 0.12f, 0.20f, 1};
+    const Theme::Palette& colors = Theme::Colors();
+    bgImg->color = colors.dark;
     loading->loadingBg = engine::Ref<engine::Image>(bgImg);
-    auto* label = UiFactory::CreateLabel(e, "LoadingLb", go, "Loading...", {800, 80}, {0, -700});
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = {1, 1, 1, 1};
+    auto* label = Theme::Text(*go, "LoadingLb", "Loading...", ThemeText::Body, ThemeSurface::Dark, {800, 80},
+                              {0, -700});
     loading->loadingLb = engine::Ref<engine::Label>(label);
     auto* bar = UiFactory::CreateSlider(e, "ProgressBar", go, {800, 40}, {0, -780});
     bar->interactable = false;
-    bar->GetGameObject().GetComponent<engine::Image>()->color = {0.25f, 0.27f, 0.35f, 1};
-    if (auto* fill = bar->GetTransform().Find("Fill Area/Fill"))
-        fill->GetComponent<engine::Image>()->color = {0.95f, 0.55f, 0.15f, 1};
+    auto* track = bar->GetGameObject().GetComponent<engine::Image>();
+    track->color = colors.track;
+    track->sprite = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
+    if (auto* fill = bar->GetTransform().Find("Fill Area/Fill")) {
+        auto* fillImg = fill->GetComponent<engine::Image>();
+        fillImg->color = colors.accent;
+        fillImg->sprite = track->sprite;
+    }
+    // A bar that only shows progress has no knob.
+    if (auto* handle = bar->GetTransform().Find("Handle Slide Area/Handle"))
+        handle->GetComponent<engine::Image>()->SetEnabled(false);
     loading->progressBar = engine::Ref<engine::Slider>(bar);
     go->SetActive(false);
     return loading;

@@ -1,31 +1,32 @@
 #include "content/ui/PopupOfflineRewardTemplate.h"
 
 #include "content/ui/PanelTemplateRegistry.h"
+#include "content/ui/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiFactory.h"
 #include "game/hub/PopupOfflineReward.h"
 
 namespace content {
 
 void BuildPopupOfflineReward(engine::GameObject& go) {
-    using engine::UiFactory;
-    engine::Engine& e = go.GetEngine();
     auto* panel = BuildPanelRoot<game::PopupOfflineReward>(go);
-    auto* dim = UiFactory::CreateImage(e, "Dim", &go, {1080, 1920});
-    dim->color = {0, 0, 0, 0.6f};
-    auto* window = UiFactory::CreateImage(e, "Window", &go, {860, 900});
-    window->color = {0.98f, 0.93f, 0.80f, 1};
-    UiFactory::CreateLabel(e, "Title", &window->GetGameObject(), "Welcome back!", {700, 90}, {0, 360});
-    auto* light = UiFactory::CreateImage(e, "Light", &window->GetGameObject(), {420, 420}, {0, 90});
-    light->color = {1, 0.9f, 0.4f, 0.5f};
-    auto* reward = UiFactory::CreateLabel(e, "RewardTxt", &window->GetGameObject(), "0", {500, 100}, {0, 90});
-    auto* claim =
-        UiFactory::CreateButton(e, "BtnClaim", &window->GetGameObject(), {320, 120}, {-180, -300}, "Claim");
+    Theme::Dim(go);
+    engine::GameObject& window =
+        Theme::Card(go, "Window", {860, 1000}, {0, 0}, "Welcome back!")->GetGameObject();
+    Theme::Text(window, "Subtitle", "Your gym kept earning while you were away", ThemeText::Body,
+                ThemeSurface::Panel, {760, 110}, {0, 255});
+    // The light turns slowly behind the coin: a soft burst of rays, so turning shows as a shine.
+    auto* light =
+        Theme::Shape(window, "Light", engine::SpriteShape::Burst, Theme::Colors().glow, {320, 320}, {0, 40});
+    Theme::Icon(window, "CoinIcon", ThemeIcon::Coin, 160, {0, 40});
+    Theme::Shape(window, "RewardWell", engine::SpriteShape::Pill, Theme::Colors().inset, {560, 150},
+                 {0, -150});
+    auto* reward =
+        Theme::Text(window, "RewardTxt", "0", ThemeText::Number, ThemeSurface::Panel, {540, 150}, {0, -150});
+    auto* claim = Theme::Button(window, "BtnClaim", ThemeButton::Primary, {350, 130}, {-190, -355}, "Claim");
     auto* claimAds =
-        UiFactory::CreateButton(e, "BtnClaimAds", &window->GetGameObject(), {320, 120}, {180, -300}, "x2");
-    auto* close =
-        UiFactory::CreateButton(e, "BtnClose", &window->GetGameObject(), {100, 100}, {380, 400}, "X");
+        Theme::Button(window, "BtnClaimAds", ThemeButton::Ad, {350, 130}, {190, -355}, "x2", ThemeIcon::Ad);
+    auto* close = Theme::Button(window, "BtnClose", ThemeButton::Close, {110, 110}, {385, 445});
     panel->rewardTxt = engine::Ref<engine::Label>(reward);
     panel->lightTrans = engine::Ref<engine::GameObject>(&light->GetGameObject());
     panel->btnClaim = engine::Ref<engine::Button>(claim);

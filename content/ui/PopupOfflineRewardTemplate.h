@@ -1,5 +1,5 @@
-// Builds the offline-earnings popup: a dimmed backdrop, the window with its turning light, the
-// amount, the claim buttons and the close button.
+// Builds the offline-earnings popup: a dimmed backdrop, the card with its title, the coin in its
+// turning light above the amount, the claim buttons and the close button.
 #pragma once
 
 #include "engine/core/GameObject.h"

@@ -28,6 +28,10 @@ public:
     bool receiveShadows = true;
     bool unlit = false;            // flat colour, no lighting (markers, glows)
     float ringInnerRadius = 0.4f;  // Ring only, clamped to [0, 0.5)
+    // Above 0: a checker of square tiles this many metres wide in world X and Z, alternating
+    // color and tileColor, with a thin seam between tiles (grounds and floors).
+    float tileSize = 0.0f;
+    glm::vec4 tileColor{0.8f, 0.8f, 0.8f, 1.0f};
 };
 
 }  // namespace engine

@@ -10,12 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <glm/glm.hpp>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/ui/Contrast.h"
 #include "tests/app/PngReader.h"
 
 extern char** environ;
@@ -144,6 +146,39 @@ Region Look(const testpng::Image& img, std::pair<int, int> mark, int r) {
     }
     out.distinct = colours.size();
     return out;
+}
+
+glm::vec3 Rgb(const uint8_t* p) {
+    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+}
+
+// The readability of what is drawn in the square: the contrast between its darkest and its
+// brightest pixel (a glyph's core and the surface around it).
+float RegionContrast(const testpng::Image& img, std::pair<int, int> mark, int rx, int ry) {
+    int cx = mark.first, cy = img.height - 1 - mark.second;
+    const uint8_t *dark = nullptr, *light = nullptr;
+    for (int y = std::max(0, cy - ry); y <= std::min(img.height - 1, cy + ry); ++y)
+        for (int x = std::max(0, cx - rx); x <= std::min(img.width - 1, cx + rx); ++x) {
+            const uint8_t* p = img.At(x, y);
+            if (!dark || Luma(p) < Luma(dark)) dark = p;
+            if (!light || Luma(p) > Luma(light)) light = p;
+        }
+    return dark ? content::Contrast::Ratio(Rgb(dark), Rgb(light)) : 1.0f;
+}
+
+// The columns, within the rows around mark, holding pixels darker than the threshold: their
+// leftmost and rightmost, or (-1, -1) when none.
+std::pair<int, int> DarkSpan(const testpng::Image& img, std::pair<int, int> mark, int rx, int ry,
+                             float below) {
+    int cx = mark.first, cy = img.height - 1 - mark.second;
+    std::pair<int, int> span{-1, -1};
+    for (int y = std::max(0, cy - ry); y <= std::min(img.height - 1, cy + ry); ++y)
+        for (int x = std::max(0, cx - rx); x <= std::min(img.width - 1, cx + rx); ++x)
+            if (Luma(img.At(x, y)) < below) {
+                if (span.first < 0 || x < span.first) span.first = x;
+                span.second = std::max(span.second, x);
+            }
+    return span;
 }
 
 class WindowSmokeTest : public ::testing::Test {
@@ -290,5 +325,85 @@ TEST_F(WindowSmokeTest, TheGameDrawsItsLogoThenTheLoadingOverlayThenItsFirstScen
     Region ground = Look(images["first scene"], {270, 300}, 100);
     EXPECT_GT(ground.meanLuma, 40) << "nothing was drawn";
 }
+
+#ifdef REHEARSAL_WINDOW_PROBE
+TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
+    fs::path shot = dir / "stage.png";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                                       {"--game", "--report", "599", "--frames", "600", "--data-dir",
+                                        (dir / "data").string(), "--screenshot", shot.string()},
+                                       dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto marks = Landmarks(run.out);
+    ASSERT_EQ(marks.count("shadow"), 1u) << run.out;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+
+    // The sky: blue at the top of the screen, paler towards the horizon below it.
+    const uint8_t* zenith = img.At(270, 4);
+    const uint8_t* lower = img.At(270, 110);
+    EXPECT_GT(zenith[2], zenith[0] + 50) << "the top of the view is not sky";
+    EXPECT_GT(Luma(lower), Luma(zenith) + 10) << "the sky has no gradient";
+    EXPECT_GT(lower[2], lower[0]);
+
+    // The ground: tiles of two tones alternate along a row near the bottom.
+    int edges = 0;
+    const int row = img.height - 1 - 150;
+    for (int x = 1; x < img.width; ++x)
+        if (std::abs(Luma(img.At(x, row)) - Luma(img.At(x - 1, row))) > 8) ++edges;
+    EXPECT_GE(edges, 4) << "no tiles or grid on the ground";
+
+    // The orange stand-in stands out, and casts a shadow darker than the lit ground beside it.
+    EXPECT_GT(Look(img, marks["standin"], 3).redDominance, 40);
+    Region shadow = Look(img, marks["shadow"], 2), lit = Look(img, marks["lit"], 2);
+    EXPECT_LT(shadow.meanLuma + 30, lit.meanLuma) << "shadow " << shadow.meanLuma << " lit " << lit.meanLuma;
+}
+
+TEST_F(WindowSmokeTest, TheOfflinePopupShowsItsTitleRewardAndLabelledButtons) {
+    // A player at level 4 who earns 7 a kill leaves the game for two hours.
+    fs::path data = dir / "data", save = dir / "save.json", script = dir / "store.txt";
+    std::ofstream(save) << R"({"user":{"totalLv":4},"playerData":{"income":7.0}})";
+    std::ofstream(script) << "wait 1\n";
+    ChildRun store = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--headless", "--data-dir", data.string(), "--save", save.string(), "--script", script.string()},
+        dir);
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    fs::path shot = dir / "offline.png";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                                       {"--game", "--away", "600", "7200", "--report", "690", "--frames",
+                                        "700", "--data-dir", data.string(), "--screenshot", shot.string()},
+                                       dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto marks = Landmarks(run.out);
+    for (const char* part : {"Title", "RewardTxt", "CoinIcon", "BtnClaim", "BtnClaimAds", "BtnClose"})
+        ASSERT_EQ(marks.count(part), 1u) << part << " is not shown\n" << run.out;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+
+    // The title, the amount and the two claim buttons' labels read against what is around them.
+    struct Text {
+        const char* part;
+        int rx, ry;
+    } texts[] = {{"Title", 120, 14}, {"RewardTxt", 60, 20}, {"BtnClaim", 40, 12}, {"BtnClaimAds", 30, 12}};
+    for (const Text& t : texts)
+        EXPECT_GE(RegionContrast(img, marks[t.part], t.rx, t.ry), content::Contrast::kMinimumText) << t.part;
+
+    // The amount (120 coins) is centred on the screen, under its gold coin.
+    auto span = DarkSpan(img, marks["RewardTxt"], 200, 25, 80);
+    ASSERT_GE(span.first, 0) << "no amount drawn";
+    EXPECT_NEAR((span.first + span.second) * 0.5, img.width / 2.0, 6) << span.first << ".." << span.second;
+    EXPECT_GT(span.second - span.first, 40);
+    const uint8_t* coin = img.At(marks["CoinIcon"].first + 20, img.height - 1 - marks["CoinIcon"].second);
+    EXPECT_GT(coin[0], 200);
+    EXPECT_GT(coin[1], 140);
+    EXPECT_LT(coin[2], 110);
+
+    // The close button: a red disc with a light cross at its middle.
+    Region close = Look(img, marks["BtnClose"], 2);
+    EXPECT_GT(close.minLuma, 200) << "no cross on the close button";
+    EXPECT_GT(Look(img, {marks["BtnClose"].first + 18, marks["BtnClose"].second}, 1).redDominance, 80);
+}
+#endif
 
 }  // namespace

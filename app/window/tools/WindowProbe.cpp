@@ -3,6 +3,12 @@
 //
 //   rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] [--resolution WxH] [--fps N]
 //                          [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N]
+//                          [--game [--away AT SECONDS] [--report AT]]
+//
+// --game boots the game itself instead of the probe's scene; --away then sends it to the
+// background on frame AT and brings it back SECONDS later by its wall clock, as a player who
+// leaves and returns; --report prints on frame AT where the shown popup's parts and the stage's
+// stand-in and its shadow fall on screen.
 //
 // --tap presses and releases the mouse at screen pixel (X, Y) (origin bottom-left) on frames 2 and
 // 3, --key holds the W key from frame 2, both as SDL events through the window's own event queue;
@@ -19,7 +25,9 @@
 #include <string>
 
 #include "app/window/Overlay.h"
+#include "app/window/SandboxAdOverlay.h"
 #include "app/window/WindowApp.h"
+#include "content/Boot.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
@@ -33,6 +41,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiQuery.h"
 
 namespace {
 
@@ -128,6 +137,65 @@ void Print(engine::Engine& engine, const engine::Camera& cam, const char* name, 
     std::printf("probe %s %d %d\n", name, static_cast<int>(std::lround(s.x)),
                 static_cast<int>(std::lround(s.y)));
 }
+
+// Drives a booted game: leaves it and comes back later, and reports where things fall on screen.
+class GameScript : public engine::Component {
+public:
+    int awayAt = 0;
+    int awaySeconds = 0;
+    int reportAt = 0;
+    static constexpr const char* kParts[] = {"Title",    "RewardTxt",   "CoinIcon",
+                                             "BtnClaim", "BtnClaimAds", "BtnClose"};
+
+    void Update() override {
+        engine::Engine& e = GetEngine();
+        int64_t frame = e.GetTime().frameCount;
+        if (awayAt > 0 && frame == awayAt) {
+            e.EnterBackground();
+            e.Clock().SetLocal(e.Clock().Now());
+            e.Clock().Advance(awaySeconds);
+            e.ReturnToForeground();
+        }
+        if (frame != reportAt) return;
+        for (const char* part : kParts) ReportPart(e, part);
+        ReportStage(e);
+    }
+
+private:
+    static void ReportPart(engine::Engine& e, const std::string& name) {
+        for (auto* rt : e.FindObjectsOfType<engine::RectTransform>()) {
+            if (!rt->GetGameObject().ActiveInHierarchy() ||
+                !engine::UiQuery::Matches(rt->GetGameObject(), name))
+                continue;
+            glm::vec2 s = engine::Canvas::CanvasToScreen(rt->GetWorldRect().Center(), e.GetPlatform());
+            std::printf("probe %s %d %d\n", name.c_str(), static_cast<int>(std::lround(s.x)),
+                        static_cast<int>(std::lround(s.y)));
+            std::fflush(stdout);
+            return;
+        }
+    }
+
+    // The stage's stand-in, a ground point in the shadow of its upper part, and one beside that
+    // shadow in open, lit ground.
+    static void ReportStage(engine::Engine& e) {
+        engine::Camera* cam = engine::Camera::Main(e);
+        engine::Light* light = engine::Light::Main(e);
+        if (!cam || !light) return;
+        for (auto* r : e.FindObjectsOfType<engine::MeshRenderer>()) {
+            if (r->GetGameObject().GetName() != "StandIn") continue;
+            glm::vec3 base =
+                r->GetTransform().GetPosition() - glm::vec3(0, r->GetTransform().localScale.y, 0);
+            glm::vec3 sun = glm::normalize(light->Direction());
+            glm::vec3 high = base + glm::vec3(0, 1.8f * r->GetTransform().localScale.y, 0);
+            glm::vec3 shadow = high + sun * (high.y - base.y) / -sun.y;
+            Print(e, *cam, "standin", r->GetTransform().GetPosition());
+            Print(e, *cam, "shadow", shadow);
+            Print(e, *cam, "lit", shadow + glm::vec3(1.5f, 0, 0));
+            std::fflush(stdout);
+            return;
+        }
+    }
+};
 
 engine::MeshRenderer* Shape(engine::Engine& engine, const char* name, PrimitiveShape shape, glm::vec4 color,
                             glm::vec3 position, glm::vec3 scale = glm::vec3(1)) {
@@ -252,8 +320,9 @@ int main(int argc, char** argv) {
     app::WindowOptions options;
     options.title = "Rehearsal window probe";
     int shapes = 0, resW = 0, resH = 0, fps = -1, quitAt = 0;
-    bool tap = false, key = false;
-    glm::ivec2 tapAt(0);
+    bool tap = false, key = false, game = false;
+    glm::ivec2 tapAt(0), away(0);
+    int reportAt = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -278,12 +347,35 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--data-dir" && hasValue) {
             options.engine.dataDir = argv[++i];
+        } else if (a == "--game") {
+            game = true;
+        } else if (a == "--away" && i + 2 < argc && ParseInt(argv[i + 1], away.x) &&
+                   ParseInt(argv[i + 2], away.y)) {
+            i += 2;
+        } else if (a == "--report" && hasValue && ParseInt(argv[i + 1], reportAt)) {
+            ++i;
         } else {
-            std::cerr
-                << "usage: rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] "
-                   "[--resolution WxH] [--fps N] [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N]\n";
+            std::cerr << "usage: rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] "
+                         "[--resolution WxH] [--fps N] [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N] "
+                         "[--game [--away AT SECONDS] [--report AT]]\n";
             return 2;
         }
+    }
+    if (game) {
+        options.overlays.push_back(std::make_shared<app::SandboxAdOverlay>());
+        options.boot = [&](engine::Engine& engine) {
+            content::BootResult r = content::Boot(engine);
+            for (auto& m : r.errors) std::cerr << "rehearsal_window_probe: " << m << "\n";
+            if (!r.ok) return false;
+            engine::GameObject* go = engine.CreateGameObject("Game Script");
+            engine.DontDestroyOnLoad(go);
+            auto* script = go->AddComponent<GameScript>();
+            script->awayAt = away.x;
+            script->awaySeconds = away.y;
+            script->reportAt = reportAt;
+            return true;
+        };
+        return app::RunWindow(options);
     }
     options.overlays.push_back(std::make_shared<TitleStrip>());
     options.boot = [&](engine::Engine& engine) {
