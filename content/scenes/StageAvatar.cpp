@@ -7,7 +7,6 @@
 namespace content {
 
 namespace {
-const glm::vec3 kCameraOffset(0, 10, -11);
 constexpr float kCameraDamping = 0.35f;
 }  // namespace
 
@@ -27,7 +26,6 @@ void AddStageAvatar(engine::Engine& e) {
         if (auto* cam = rig->GetComponent<engine::VirtualCamera>()) {
             cam->follow = cm->followCamPos;
             cam->lookAt = cm->followCamPos;
-            cam->followOffset = kCameraOffset;
             cam->followDamping = kCameraDamping;
         }
 }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/FighterTemplates.h"
 #include "content/scenes/StageAvatar.h"
+#include "content/scenes/StageSet.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -94,26 +95,10 @@ void BuildWaves(engine::Engine& e, const StageLayout& layout, const StageConfig&
 }  // namespace
 
 void BuildStageDressing(engine::Engine& e, const StageLayout& layout) {
-    auto* cam = e.CreateGameObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->AddComponent<engine::Camera>()->fieldOfView = 50;
-    const glm::vec3 focus(0, 0, -12), offset(0, 10, -11);
-    cam->GetTransform().localPosition = focus + offset;
-    cam->GetTransform().LookAt(focus);
-    auto* rig = e.CreateGameObject("StageCam");
-    rig->GetTransform().localPosition = focus + offset;
-    rig->GetTransform().LookAt(focus);
-    rig->AddComponent<engine::VirtualCamera>()->fieldOfView = 50;
-
-    auto* ground = e.CreateGameObject("Ground");
-    ground->GetTransform().localScale = {6, 1, 6};  // the plane is 10 x 10: 60 m square
-    ground->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Plane, layout.tileColor);
-    auto* surface = ground->AddComponent<engine::NavMeshSurface>();
-    (void)surface;
-
-    auto* sun = e.CreateGameObject("Sun");
-    sun->GetTransform().SetEulerAngles({55, -35, 0});
-    sun->AddComponent<engine::Light>();
+    StageSetLook look;
+    look.tileColor = layout.tileColor;
+    look.tileColorAlt = layout.tileColorAlt;
+    StageSet::Build(e, look);
 }
 
 void BuildWaveScene(engine::Engine& e, const std::string& sceneName) {

@@ -120,7 +120,8 @@ float Luma(const uint8_t* p) {
 struct Region {
     float meanLuma = 0, minLuma = 255, maxLuma = 0;
     size_t distinct = 0;
-    float redDominance = 0;  // mean of r - max(g, b)
+    float redDominance = 0;   // mean of r - max(g, b)
+    float blueDominance = 0;  // mean of b - max(r, g)
 };
 
 // The square of half-size r around a landmark (converted to image rows, which run top-down).
@@ -137,12 +138,14 @@ Region Look(const testpng::Image& img, std::pair<int, int> mark, int r) {
             out.minLuma = std::min(out.minLuma, l);
             out.maxLuma = std::max(out.maxLuma, l);
             out.redDominance += static_cast<float>(p[0]) - std::max(p[1], p[2]);
+            out.blueDominance += static_cast<float>(p[2]) - std::max(p[0], p[1]);
             colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
             ++n;
         }
     if (n > 0) {
         out.meanLuma /= static_cast<float>(n);
         out.redDominance /= static_cast<float>(n);
+        out.blueDominance /= static_cast<float>(n);
     }
     out.distinct = colours.size();
     return out;
@@ -328,10 +331,19 @@ TEST_F(WindowSmokeTest, TheGameDrawsItsLogoThenTheLoadingOverlayThenItsFirstScen
 
 #ifdef REHEARSAL_WINDOW_PROBE
 TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
+    // A player past the first stage starts in the hub, where the avatar stands alone on the set.
+    fs::path data = dir / "data", save = dir / "save.json", script = dir / "store.txt";
+    std::ofstream(save) << R"({"user":{"totalLv":2}})";
+    std::ofstream(script) << "wait 1\n";
+    ChildRun store = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--headless", "--data-dir", data.string(), "--save", save.string(), "--script", script.string()},
+        dir);
+    ASSERT_EQ(store.exitCode, 0) << store.err;
     fs::path shot = dir / "stage.png";
     ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
                                        {"--game", "--report", "599", "--frames", "600", "--data-dir",
-                                        (dir / "data").string(), "--screenshot", shot.string()},
+                                        data.string(), "--screenshot", shot.string()},
                                        dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto marks = Landmarks(run.out);
@@ -353,8 +365,8 @@ TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
         if (std::abs(Luma(img.At(x, row)) - Luma(img.At(x - 1, row))) > 8) ++edges;
     EXPECT_GE(edges, 4) << "no tiles or grid on the ground";
 
-    // The orange stand-in stands out, and casts a shadow darker than the lit ground beside it.
-    EXPECT_GT(Look(img, marks["standin"], 3).redDominance, 40);
+    // The blue avatar stands out, and casts a shadow darker than the lit ground beside it.
+    EXPECT_GT(Look(img, marks["standin"], 3).blueDominance, 40);
     Region shadow = Look(img, marks["shadow"], 2), lit = Look(img, marks["lit"], 2);
     EXPECT_LT(shadow.meanLuma + 30, lit.meanLuma) << "shadow " << shadow.meanLuma << " lit " << lit.meanLuma;
 }

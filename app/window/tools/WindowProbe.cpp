@@ -182,7 +182,12 @@ private:
         engine::Light* light = engine::Light::Main(e);
         if (!cam || !light) return;
         for (auto* r : e.FindObjectsOfType<engine::MeshRenderer>()) {
-            if (r->GetGameObject().GetName() != "StandIn") continue;
+            // The placeholder's stand-in, or the avatar's body in a stage.
+            const std::string& name = r->GetGameObject().GetName();
+            engine::GameObject* model = r->GetTransform().GetParent();
+            engine::GameObject* root = model ? model->GetTransform().GetParent() : nullptr;
+            const bool avatarBody = name == "Body" && root && root->CompareTag("Player");
+            if (name != "StandIn" && !avatarBody) continue;
             glm::vec3 base =
                 r->GetTransform().GetPosition() - glm::vec3(0, r->GetTransform().localScale.y, 0);
             glm::vec3 sun = glm::normalize(light->Direction());
