@@ -13,7 +13,7 @@ void BuildPopupRevive(engine::GameObject& go) {
     Theme::Dim(go);
     engine::GameObject& window = Theme::Card(go, "Window", {860, 900}, {0, 0}, "Revive?")->GetGameObject();
     Theme::Text(window, "Subtitle", "Come back at full health and finish the boss", ThemeText::Body,
-                ThemeSurface::Panel, {760, 110}, {0, 235});
+                ThemeSurface::Panel, {760, 110}, {0, 215});
     Theme::Shape(window, "Light", engine::SpriteShape::Burst, Theme::Colors().glow, {300, 300}, {0, 20});
     Theme::Icon(window, "HeartIcon", ThemeIcon::Heart, 190, {0, 20});
     auto* revive =
