@@ -12,7 +12,7 @@ namespace content {
 
 class AvatarTemplates {
 public:
-    static constexpr float kStageAttackSeconds = 0.5f;
+    static constexpr float kStageAttackSeconds = 1.0f;  // the pacing model's one swing a second
     static constexpr float kStageRange = 1.6f;
     static constexpr float kStageSpeed = 5.0f;
     static constexpr float kRespawnSeconds = 2.0f;
