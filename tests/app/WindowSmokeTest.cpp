@@ -419,3 +419,54 @@ TEST_F(WindowSmokeTest, TheOfflinePopupShowsItsTitleRewardAndLabelledButtons) {
 #endif
 
 }  // namespace
+
+TEST_F(WindowSmokeTest, AStageShowsTheBlueAvatarFightingAmongTheRedEnemies) {
+    fs::path shot = dir / "fight.png";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                                       {"--game", "--report", "899", "--frames", "900", "--data-dir",
+                                        (dir / "data").string(), "--screenshot", shot.string()},
+                                       dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto marks = Landmarks(run.out);
+    ASSERT_EQ(marks.count("standin"), 1u) << run.out;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    EXPECT_GT(Look(img, marks["standin"], 3).blueDominance, 40) << "the avatar's body";
+    // Enemies close around it: plenty of red-dominant pixels within a fighter's reach on screen.
+    auto [cx, cy] = marks["standin"];
+    int red = 0;
+    for (int y = std::max(0, img.height - 1 - cy - 120); y < std::min(img.height, img.height - 1 - cy + 120);
+         ++y)
+        for (int x = std::max(0, cx - 160); x < std::min(img.width, cx + 160); ++x) {
+            const uint8_t* p = img.At(x, y);
+            if (p[0] > std::max(p[1], p[2]) + 60) ++red;
+        }
+    EXPECT_GT(red, 1500) << "no enemy near the avatar";
+}
+
+TEST_F(WindowSmokeTest, TheReviveOfferShowsItsHeartAndItsAdButtonOverTheBossFight) {
+    fs::path data = dir / "data", script = dir / "store.txt";
+    const fs::path save = fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "weak_avatar.json";
+    std::ofstream(script) << "wait 1\n";
+    ChildRun store = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--headless", "--data-dir", data.string(), "--save", save.string(), "--script", script.string()},
+        dir);
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    fs::path shot = dir / "revive.png";
+    ChildRun run =
+        RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                            {"--game", "--debug", "400", "gate", "--debug", "800", "boss", "--report", "1499",
+                             "--frames", "1500", "--data-dir", data.string(), "--screenshot", shot.string()},
+                            dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto marks = Landmarks(run.out);
+    for (const char* part : {"Title", "HeartIcon", "BtnRevive", "BtnClose"})
+        ASSERT_EQ(marks.count(part), 1u) << part << "\n" << run.out;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    EXPECT_GT(Look(img, marks["HeartIcon"], 4).redDominance, 80) << "the heart";
+    auto [bx, by] = marks["BtnRevive"];
+    EXPECT_GT(Look(img, {bx + 90, by}, 3).blueDominance, 40) << "the ad button's purple";
+    EXPECT_GE(RegionContrast(img, marks["BtnClose"], 60, 15), 4.5f) << "the decline label reads";
+}

@@ -148,8 +148,8 @@ public:
     int awaySeconds = 0;
     int reportAt = 0;
     std::vector<std::pair<int, std::string>> debugAt;
-    static constexpr const char* kParts[] = {"Title",    "RewardTxt",   "CoinIcon",
-                                             "BtnClaim", "BtnClaimAds", "BtnClose"};
+    static constexpr const char* kParts[] = {"Title",       "RewardTxt", "CoinIcon",  "BtnClaim",
+                                             "BtnClaimAds", "BtnClose",  "BtnRevive", "HeartIcon"};
 
     void Update() override {
         engine::Engine& e = GetEngine();
