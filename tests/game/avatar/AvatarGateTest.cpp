@@ -3,6 +3,7 @@
 #include "AvatarFixture.h"
 #include "game/combat/FOVMeshCreator.h"
 #include "game/combat/GatePoint.h"
+#include "game/core/audio/AudioAssistant.h"
 #include "game/core/save/Database.h"
 #include "game/services/RemoteConfigManager.h"
 
@@ -214,6 +215,27 @@ TEST_F(AvatarSpawn, AnArmorChangeRebuildsTheAvatarInPlace) {
     EXPECT_EQ(now->GetName(), "Player4(Clone)");
     EXPECT_LT(glm::distance(now->GetTransform().GetPosition(), glm::vec3(2, 0, 3)), 1e-4f);
     EXPECT_EQ(cm->followCamPos->GetTransform().GetParent(), now);
+}
+
+}  // namespace avatartest
+
+namespace avatartest {
+
+TEST_F(AvatarGate, AJumpAttackOrARevivesMusicOutlivedByTheAvatarTouchNothing) {
+    Boot("", "Wave1");
+    game::Player* p = Avatar();
+    engine::GameObject* model = p->GetTransform().GetChild(0);
+    p->OnJumpAttack();
+    Seconds(0.05f);
+    EXPECT_GT(model->GetTransform().localPosition.y, 0.1f) << "the model leaps";
+    EXPECT_FALSE(p->navMeshAgent->IsEnabled());
+    p->health->TakeDamage(1e9, false, true);
+    p->Revive();
+    engine.Destroy(&p->GetGameObject());
+    auto* audio = game::AudioAssistant::Instance();
+    audio->currentTrack = "Farm";
+    Seconds(1.5f);
+    EXPECT_EQ(audio->currentTrack, "Farm") << "no music from an avatar that is gone";
 }
 
 }  // namespace avatartest
