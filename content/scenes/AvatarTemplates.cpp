@@ -136,6 +136,8 @@ engine::Template AvatarTemplates::Stage(int tier) {
 engine::Template AvatarTemplates::Hub(int tier) {
     return {"Player" + std::to_string(tier + 1), [tier](engine::GameObject& go) {
                 BuildBody(go, tier);
+                go.AddComponent<engine::Animator>()->SetController(
+                    engine::AnimatorControllerLibrary::Get("Player"));
                 go.AddComponent<game::PlayerController>();
             }};
 }

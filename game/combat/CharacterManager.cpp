@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLibrary.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/combat/GatePoint.h"
 #include "game/combat/Player.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/GameManager.h"
+#include "game/core/camera/CameraManager.h"
 #include "game/core/config/ConfigManager.h"
 #include "game/core/utils/PoolHelper.h"
 
@@ -69,21 +73,74 @@ void CharacterManager::SpawnPlayerInFarm(int level) {
         if (auto* player = avatar->GetComponent<Player>()) gate->SpawnPlayer(*player, at);
 }
 
+engine::GameObject* CharacterManager::CreatePet(int index, const glm::vec3& position) {
+    auto* cfg = ConfigManager::Existing();
+    if (!cfg || index < 0 || index >= static_cast<int>(cfg->petConfig.size())) return nullptr;
+    const engine::Template& t = cfg->petConfig[static_cast<size_t>(index)].petTemplates;
+    if (t.name.empty()) return nullptr;
+    engine::GameObject* pet = GetEngine().Instantiate(t, &GetGameObject());
+    pet->GetTransform().SetPosition(position);
+    pet->GetTransform().localRotation = glm::quat(1, 0, 0, 0);
+    return pet;
+}
+
 void CharacterManager::SpawnPets() {
     auto* gm = GameManager::Existing();
-    auto* cfg = ConfigManager::Existing();
     engine::GameObject* avatar = currentPlayer.Get();
-    if (!gm || !cfg || !avatar) return;
-    const int index = gm->data.petData.currentPetsIndex;
-    if (index < 0 || index >= static_cast<int>(cfg->petConfig.size())) return;
-    const engine::Template& t = cfg->petConfig[static_cast<size_t>(index)].petTemplates;
-    if (t.name.empty()) return;
-    engine::GameObject* pet = GetEngine().Instantiate(t, &GetGameObject());
-    pet->GetTransform().SetPosition(avatar->GetTransform().GetPosition() + glm::vec3(0, 0, kPetOffset));
+    if (!gm || !avatar) return;
+    engine::GameObject* pet = CreatePet(gm->data.petData.currentPetsIndex,
+                                        avatar->GetTransform().GetPosition() + glm::vec3(0, 0, kPetOffset));
+    if (!pet) return;
     pet->GetTransform().localRotation = avatar->GetTransform().localRotation;
     currentPets = engine::Ref<engine::GameObject>(pet);
     // The pet's own component (its owner and idle spots) links itself to the avatar it finds here.
     if (auto* hub = avatar->GetComponent<PlayerController>()) hub->pet = currentPets;
+}
+
+void CharacterManager::LeaveStickControl(const std::string& controller) {
+    engine::GameObject* avatar = currentPlayer.Get();
+    if (!avatar) return;
+    if (auto* pc = avatar->GetComponent<PlayerController>()) pc->SetEnabled(false);
+    if (auto* agent = avatar->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
+    if (auto* icon = avatar->GetTransform().Find("LocationIcon")) icon->SetActive(false);
+    if (auto* an = avatar->GetComponent<engine::Animator>(); an && !controller.empty())
+        an->SetController(engine::AnimatorControllerLibrary::Get(controller));
+}
+
+void CharacterManager::AddPlayerInFight() {
+    LeaveStickControl(fightAnimator);
+}
+
+void CharacterManager::AddPlayerInDate() {
+    LeaveStickControl(date);
+}
+
+void CharacterManager::ShowPet() {
+    if (auto* cams = CameraManager::Existing()) CameraManager::SwitchCamera(cams->petCam.Get());
+    engine::GameObject* pet = currentPets.Get();
+    engine::GameObject* spot = petTrans.Get();
+    if (!pet) {
+        UpdatePet(0);
+        return;
+    }
+    if (spot) pet->GetTransform().SetPosition(spot->GetTransform().GetPosition());
+}
+
+void CharacterManager::UpdatePet(int petIndex) {
+    UpdatePetView(petIndex);
+    engine::GameObject* avatar = currentPlayer.Get();
+    if (auto* hub = avatar ? avatar->GetComponent<PlayerController>() : nullptr) hub->pet = currentPets;
+}
+
+void CharacterManager::UpdatePetView(int index) {
+    if (auto* old = currentPets.Get()) GetEngine().Destroy(old);
+    engine::GameObject* spot = petTrans.Get();
+    currentPets = engine::Ref<engine::GameObject>(
+        CreatePet(index, spot ? spot->GetTransform().GetPosition() : GetTransform().GetPosition()));
+}
+
+void CharacterManager::EndShow() {
+    if (auto* cams = CameraManager::Existing()) CameraManager::SwitchCamera(cams->GetPlayerCamera());
 }
 
 void CharacterManager::AttractPlayerInFarm() {

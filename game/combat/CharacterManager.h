@@ -2,6 +2,7 @@
 // a stage, the duel arena or the date, and rebuilds it when the armor changes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/core/framework/QVBehaviour.h"
@@ -24,6 +25,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> spawnPosList;
     engine::Ref<engine::GameObject> spawnPos;
     engine::Ref<engine::GameObject> followCamPos;
+    // The avatar's animator controllers in the duel and on the date (library names; empty keeps its own).
+    std::string fightAnimator;
+    std::string date;
     engine::Template upgradeLevelEffect;  // an empty name means none
     engine::Ref<engine::GameObject> tutorial;
     engine::Ref<engine::GameObject> petTrans;
@@ -37,11 +41,21 @@ public:
     void SpawnPlayerInFarm(int level);
     void SpawnPets();
     void AttractPlayerInFarm();
+    // The avatar leaves stick control for the duel or the date; their fighters take it over.
+    void AddPlayerInFight();
+    void AddPlayerInDate();
     void UpdatePlayerLevel(int level);
     void HideTut();
+    // The pet shop's preview: the pet camera and the pet on the shop's spot.
+    void ShowPet();
+    void UpdatePet(int petIndex);
+    void UpdatePetView(int index);
+    void EndShow();
 
 private:
     engine::GameObject* CreateModel(int level, const glm::vec3& position);
+    engine::GameObject* CreatePet(int index, const glm::vec3& position);
+    void LeaveStickControl(const std::string& controller);
     bool InModeScene() const;
 };
 

@@ -3,6 +3,7 @@
 #include "game/combat/CharacterManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/audio/AudioAssistant.h"
 
 namespace game {
 
@@ -25,10 +26,12 @@ void PlayScreen::CheckScene() {
     if (!gm || !cm) return;
     engine::Scene* scene = cm->GetEngine().GetActiveScene();
     const int armor = gm->data.armor.currentSelectedIndex;
-    if (scene && scene->GetName() == "Gameplay")
+    const bool hub = scene && scene->GetName() == "Gameplay";
+    if (hub)
         cm->SpawnPlayer(armor);
     else
         cm->SpawnPlayerInFarm(armor);
+    if (auto* audio = AudioAssistant::Instance()) audio->PlayMusic(hub ? "Background" : "Farm", 0.3f, 0);
 }
 
 void PlayScreen::Win() {
