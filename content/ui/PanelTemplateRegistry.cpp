@@ -1,6 +1,8 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
+#include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
+#include "content/ui/PopupReviveTemplate.h"
 
 namespace content {
 
@@ -29,6 +31,8 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     PanelTemplateRegistry registry;
     // Each concrete panel adds its builder here as it is written.
     registry.Register(game::UiPanelType::PopupOfflineReward, BuildPopupOfflineReward);
+    registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
+    registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     return registry;
 }
 
