@@ -23,8 +23,14 @@ bool UiRenderer::ToScreen(engine::Engine& engine, engine::Canvas& root, const gl
     }
     engine::Camera* cam = root.EventCamera();
     if (!cam) return false;
+    glm::vec3 at = world;
+    if (root.faceCamera) {
+        const engine::Transform& t = root.GetTransform();
+        const glm::vec3 origin = t.GetPosition();
+        at = origin + cam->GetTransform().GetRotation() * (glm::inverse(t.GetRotation()) * (world - origin));
+    }
     glm::vec3 s =
-        cam->WorldToScreenPoint(world, static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
+        cam->WorldToScreenPoint(at, static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
     if (s.z <= 0) return false;
     out = glm::vec2(s);
     return true;

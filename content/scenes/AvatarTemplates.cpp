@@ -52,12 +52,14 @@ void NameLabel(engine::GameObject& go, float height) {
     engine::Engine& e = go.GetEngine();
     engine::Canvas* canvas =
         engine::UiFactory::CreateCanvas(e, "NameLabel", &go, 0, engine::RenderMode::WorldSpace);
+    canvas->faceCamera = true;
     canvas->GetTransform().localPosition = {0, height, 0};
     canvas->GetTransform().localScale = glm::vec3(kCanvasScale);
     auto* gm = game::GameManager::Existing();
     engine::Label* label = engine::UiFactory::CreateLabel(e, "Text", &canvas->GetGameObject(),
                                                           gm ? gm->data.user.name : "Player", {300, 60});
     label->color = {1, 1, 1, 1};
+    label->alignment = engine::TextAnchor::MiddleCenter;
 }
 
 // Everything both avatars share; returns the model (the first child, which the jump attack lifts).

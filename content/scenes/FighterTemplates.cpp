@@ -32,6 +32,7 @@ engine::Slider* HealthBar(engine::GameObject& go, float height, glm::vec4 fillCo
     engine::Engine& e = go.GetEngine();
     engine::Canvas* canvas =
         engine::UiFactory::CreateCanvas(e, "HealthBar", &go, 0, engine::RenderMode::WorldSpace);
+    canvas->faceCamera = true;
     engine::Transform& t = canvas->GetTransform();
     t.localPosition = {0, height, 0};
     t.localScale = glm::vec3(kCanvasScale);
@@ -126,9 +127,11 @@ engine::Template FighterTemplates::Number(const std::string& name, glm::vec4 col
                 engine::Engine& e = go.GetEngine();
                 auto* canvas = go.AddComponent<engine::Canvas>();
                 canvas->renderMode = engine::RenderMode::WorldSpace;
+                canvas->faceCamera = true;
                 go.GetTransform().localScale = glm::vec3(kCanvasScale);
                 engine::Label* label = engine::UiFactory::CreateLabel(e, "Text", &go, "", {300, 80});
                 label->color = color;
+                label->alignment = engine::TextAnchor::MiddleCenter;
                 auto* td = go.AddComponent<game::TextDamage>();
                 td->txt = engine::Ref<engine::Label>(label);
             }};

@@ -24,6 +24,9 @@ public:
     int sortingOrder = 0;
     bool overrideSorting = false;
     Ref<Camera> worldCamera;  // the camera of a world-space canvas (the main camera when unset)
+    // A world-space canvas drawn turned to its camera about its own position (health bars, names,
+    // floating numbers), so it reads the same whichever way its object faces.
+    bool faceCamera = false;
 
     // No enabled canvas above it.
     bool IsRootCanvas() const;
