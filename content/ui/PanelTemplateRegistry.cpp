@@ -1,5 +1,6 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
+#include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 
 namespace content {
@@ -29,6 +30,7 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     PanelTemplateRegistry registry;
     // Each concrete panel adds its builder here as it is written.
     registry.Register(game::UiPanelType::PopupOfflineReward, BuildPopupOfflineReward);
+    registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
     return registry;
 }
 

@@ -85,7 +85,7 @@ TEST(SdkCommands, MalformedCommandsAreRefusedWithTheirUsage) {
         const char* command;
         const char* message;
     } cases[] = {
-        {"sdk", "usage: sdk rewarded|interstitial|network|analytics VALUE"},
+        {"sdk", "usage: sdk rewarded|interstitial|network|analytics|consent|appopen|review VALUE"},
         {"sdk rewarded", "usage: sdk rewarded VALUE"},
         {"sdk rewarded maybe", "usage: sdk rewarded earn|skip|fail|nofill"},
         {"sdk interstitial ok now", "usage: sdk interstitial VALUE"},
