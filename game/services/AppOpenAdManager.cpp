@@ -70,7 +70,7 @@ void AppOpenAdManager::OnLoaded(std::optional<sdk::AppOpenAdHandle> ad, const sd
         if (s.tryGetAoaTime > 0) RetryAfter(static_cast<float>(s.tryGetAoaTime));
         return;
     }
-    if (_ad && *_ad != *ad) Sdk().DestroyAppOpenAd(*_ad);
+    if (_ad && *_ad != *ad && !_isShowingAoa) Sdk().DestroyAppOpenAd(*_ad);
     _ad = ad;
     _loadTime = GetEngine().Clock().UtcNow();
     if (!s.showedFirstOpenAd && s.shouldShowOpenAds) {
@@ -85,11 +85,6 @@ bool AppOpenAdManager::IsAdAvailable() const {
     return hours < FreshHours;
 }
 
-void AppOpenAdManager::DropAd() {
-    if (_ad) Sdk().DestroyAppOpenAd(*_ad);
-    _ad.reset();
-}
-
 bool AppOpenAdManager::ShowAoa() {
     if (!GameManager::EnableAds() || _isShowingAoa) return false;
     if (!IsAdAvailable()) {
@@ -97,26 +92,27 @@ bool AppOpenAdManager::ShowAoa() {
         return false;
     }
     engine::Ref<AppOpenAdManager> self(this);
+    const sdk::AppOpenAdHandle shown = *_ad;
+    // Drops the shown ad only: one loaded while it was on screen stays.
+    auto dropShown = [self, shown] {
+        auto* m = self.Get();
+        if (!m) return;
+        if (m->_ad == shown) m->_ad.reset();
+        m->_isShowingAoa = false;
+        m->StartRequestAoa();
+    };
     sdk::AppOpenAdHandlers h;
     h.onOpened = [self] {
         QVDebug::Log("Displayed app open ad");
         if (auto* m = self.Get()) m->_isShowingAoa = true;
     };
-    h.onClosed = [self] {
+    h.onClosed = [dropShown] {
         QVDebug::Log("Closed app open ad");
-        if (auto* m = self.Get()) {
-            m->_ad.reset();
-            m->_isShowingAoa = false;
-            m->StartRequestAoa();
-        }
+        dropShown();
     };
-    h.onFailedToShow = [self](const sdk::AdError& error) {
+    h.onFailedToShow = [dropShown](const sdk::AdError& error) {
         QVDebug::Log("Failed to present the ad (reason: " + error.message + ")");
-        if (auto* m = self.Get()) {
-            m->_ad.reset();
-            m->_isShowingAoa = false;
-            m->StartRequestAoa();
-        }
+        dropShown();
     };
     h.onImpression = [] { QVDebug::Log("Recorded ad impression"); };
     h.onPaid = [](int64_t micros, const std::string& currency) {

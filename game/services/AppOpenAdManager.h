@@ -52,7 +52,6 @@ private:
     void OnLoaded(std::optional<sdk::AppOpenAdHandle> ad, const sdk::AdError& error);
     void RetryAfter(float seconds);
     void FirstOpenSettled();
-    void DropAd();
     engine::Routine RequestLater(float seconds);
     sdk::MobileAdsSdk& Sdk() const;
 
