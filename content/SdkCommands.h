@@ -1,4 +1,5 @@
-// The runner's hooks into the SDK sandboxes: `sdk ...` script commands and `print events`.
+// The runner's hooks into the SDK sandboxes: `sdk ...` script commands, `print events` and
+// `print notifications`.
 #pragma once
 
 #include <string>
@@ -14,5 +15,8 @@ bool RunSdkCommand(engine::Engine& engine, const std::vector<std::string>& words
 // The analytics events delivered since the previous call, one line each: the name, then key=value
 // pairs in order.
 std::vector<std::string> TakeAnalyticsEventLines(engine::Engine& engine);
+// The pending local notifications in id order, one line each: the type, the id and the local fire
+// time as YYYY-MM-DDTHH:MM:SS.
+std::vector<std::string> PendingNotificationLines(engine::Engine& engine);
 
 }  // namespace content

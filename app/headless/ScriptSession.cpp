@@ -66,6 +66,7 @@ const std::vector<ScriptSession::Command>& ScriptSession::PrintCommands() {
         {"pref", "print pref KEY", &ScriptSession::PrintPref},
         {"scene", "print scene", &ScriptSession::PrintScene},
         {"events", "print events", &ScriptSession::PrintEvents},
+        {"notifications", "print notifications", &ScriptSession::PrintNotifications},
         {"ui", "print ui", &ScriptSession::PrintUi},
         {"text", "print text NAME", &ScriptSession::PrintText},
         {"panels", "print panels", &ScriptSession::PrintPanels},
@@ -307,6 +308,13 @@ int ScriptSession::PrintScene(const Words& w, std::string& error) {
 int ScriptSession::PrintEvents(const Words& w, std::string& error) {
     if (w.size() != 2) return Usage(error);
     for (auto& l : content::TakeAnalyticsEventLines(_engine)) _out << l << "\n";
+    _out << "end" << std::endl;
+    return ExitStatus::Ok;
+}
+
+int ScriptSession::PrintNotifications(const Words& w, std::string& error) {
+    if (w.size() != 2) return Usage(error);
+    for (auto& l : content::PendingNotificationLines(_engine)) _out << l << "\n";
     _out << "end" << std::endl;
     return ExitStatus::Ok;
 }

@@ -71,6 +71,7 @@ private:
     int PrintPref(const Words& w, std::string& error);
     int PrintScene(const Words& w, std::string& error);
     int PrintEvents(const Words& w, std::string& error);
+    int PrintNotifications(const Words& w, std::string& error);
     int PrintUi(const Words& w, std::string& error);
     int PrintText(const Words& w, std::string& error);
     int PrintPanels(const Words& w, std::string& error);

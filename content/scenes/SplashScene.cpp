@@ -10,7 +10,9 @@
 #include "game/core/scene/LoadingManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AppOpenAdManager.h"
+#include "game/services/CheckAfk.h"
 #include "game/services/GameServices.h"
+#include "game/services/InAppReviewManager.h"
 #include "game/services/MediationManager.h"
 #include "game/services/MobileAdsManager.h"
 #include "game/services/PushNotificationManager.h"
@@ -44,6 +46,8 @@ void BuildSplashScene(engine::Engine& engine) {
     auto* ads = engine.CreateGameObject("AdManager")->AddComponent<game::AdManager>();
     ads->mediation = engine::Ref<game::MediationManager>(mediation);
     ads->mobileAdsManager = engine::Ref<game::MobileAdsManager>(mobileAds);
+    engine.CreateGameObject("CheckAfk")->AddComponent<game::CheckAfk>();
+    engine.CreateGameObject("InAppReviewManager")->AddComponent<game::InAppReviewManager>();
 
     engine.CreateGameObject("GameManager")->AddComponent<game::GameManager>();
 }

@@ -1,6 +1,7 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
 #include "content/ui/PopupDieTemplate.h"
+#include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
 
@@ -33,6 +34,7 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupOfflineReward, BuildPopupOfflineReward);
     registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
+    registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
     return registry;
 }
 

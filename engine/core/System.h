@@ -52,6 +52,8 @@ enum class SystemOrder {
     Analytics,
     Attribution,
     Notifications,
+    MobileAds,
+    Review,
     Haptics,
     Input,                // keys and pointers of this frame
     UiEvents,             // UI pointer events, from this frame's input

@@ -5,6 +5,7 @@
 #include "game/core/analytics/AnalyticManager.h"
 #include "game/core/analytics/AnalyticParam.h"
 #include "game/services/MediationManager.h"
+#include "game/services/PopupInterAdsNotif.h"
 #include "game/services/Toast.h"
 
 namespace game {
@@ -52,8 +53,15 @@ bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Act
         InterEndStep();
     };
     onGetRewardedAds = nullptr;
-    // The notice popup is not built yet: a request with the notice shows the ad straight away.
-    (void)notif;
+    if (notif) {
+        engine::Ref<AdManager> self(this);
+        if (PopupInterAdsNotif::Show(
+                [self, placement] {
+                    if (auto* a = self.Get()) a->ShowInterstitialNow(placement);
+                },
+                NoticeSeconds))
+            return true;
+    }
     ShowInterstitialNow(placement);
     return true;
 }

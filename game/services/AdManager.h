@@ -17,6 +17,7 @@ class MobileAdsManager;
 class AdManager : public Singleton<AdManager> {
 public:
     using Action = std::function<void()>;
+    static constexpr int NoticeSeconds = 2;
 
     AdsNetwork network = AdsNetwork::PrimaryMediation;
     engine::Ref<MediationManager> mediation;         // scene link

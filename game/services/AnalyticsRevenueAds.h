@@ -1,5 +1,5 @@
 // Turns each paid ad impression into one analytics event carrying the revenue, sent at once and
-// without the game-setting prefix. (The threshold path of another network is to be completed.)
+// without the game-setting prefix and whether or not analytics is ready yet.
 #pragma once
 
 #include <string>

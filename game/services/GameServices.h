@@ -1,5 +1,6 @@
-// Starts the analytics SDK behind its dependency check (and, to be completed, the remote
-// configuration, user properties, messaging and attribution start).
+// Starts the services on the game manager's first frame: the messaging token registration, the
+// analytics SDK behind its dependency check (then the remote configuration, the user properties,
+// the visit timeout, the messaging handlers and the revenue reporter) and the attribution SDK.
 #pragma once
 
 #include <string>
@@ -11,7 +12,11 @@ namespace game {
 
 class GameServices : public Singleton<GameServices> {
 public:
+    static constexpr double AnalyticsSessionTimeoutSeconds = 30 * 60;
+
     struct Statics {
+        sdk::AnalyticsSdk* analyticsApp = nullptr;
+        bool analyticsInited = false;
         std::string messagingToken;
     };
     static Statics& Static();
@@ -20,8 +25,10 @@ public:
     static bool AnalyticsReady();
 
     void Init();
+    void InitAttribution();
 
 private:
+    // Runs on the main thread: the door hands the check's answer over through the engine's queue.
     static void SetupAnalytics(sdk::DependencyStatus status);
 };
 

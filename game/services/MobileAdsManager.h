@@ -1,12 +1,14 @@
-// The consent step and the mobile-ads SDK start. To be completed (consent form, SDK start, app-open
-// requests); for now the step completes at once, on the next frame, as an answer without consent
-// form would.
+// The consent step and the mobile-ads SDK start: asks the consent service, shows its form when the
+// remote "GDPR" switch is on, tells mediation the answer, starts the SDK (and with it the app-open
+// ads) when ads may be requested, and in every case then runs the game's first-load action.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "game/core/framework/Singleton.h"
 #include "game/services/AppOpenAdManager.h"
+#include "sdk/mobileads/MobileAdsSdk.h"
 
 namespace game {
 
@@ -22,6 +24,14 @@ public:
     void Init(std::function<void()> onInitSdk);
 
 private:
+    void OnConsentInfoUpdated(const std::optional<sdk::AdError>& error);
+    void OnConsentFormDismissed(const std::optional<sdk::AdError>& error);
+    // Tells mediation the user's answer, when there is one, before mediation starts.
+    void TellMediation(std::optional<bool> consent);
+    void StartSdk();
+    void Done();
+    sdk::MobileAdsSdk& Sdk() const;
+
     std::function<void()> _onInitSdk;
 };
 

@@ -69,11 +69,6 @@ void PushNotificationManager::RequestAuthorization() {
 }
 
 void PushNotificationManager::StartRequest() {
-    // The first request (asking the player and registering the channel) comes with the
-    // notification permission work; until then a first launch schedules nothing.
-}
-
-void PushNotificationManager::FirstRequest() {
     auto* gm = GameManager::Existing();
     if (!gm) return;
     gm->data.setting.requestedPn = true;
@@ -107,6 +102,7 @@ void PushNotificationManager::ScheduleNotification(PushNotificationType type, co
     n.fireTime = triggerTime;
     n.style = 2;
     n.repeatSeconds = interval >= 1 ? interval : 0;
+    n.intentData = PushNotificationTypeName(type);
     int id = Platform().Schedule(n, NotificationChannel);
     gm->data.setting.androidPnIndexes[PushNotificationTypeName(type)] = id;
     gm->Save();

@@ -60,11 +60,9 @@ public:
     // has no reminder registered or nothing to remind of.
     void SetupReminder(PushNotificationType type);
 
-    // The first request at launch. Asking the player is not built yet, so it does nothing.
+    // The first request: marks it made, registers the channel, allows scheduling and sets up every
+    // reminder that applies (comeback, coin chest, gem chest, date, lucky wheel).
     void StartRequest();
-    // What the first request does once the player was asked: registers the channel, allows
-    // scheduling and sets up every reminder.
-    void FirstRequest();
     // At launch, once the save is loaded: the comeback reminder when the player was asked already,
     // the first request otherwise.
     void OnGameLoaded();

@@ -1,6 +1,7 @@
 #include "game/services/ServiceFeatures.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/analytics/RemoteConfigManager.h"
 #include "game/core/config/ConfigManager.h"
 #include "game/core/scene/LoadingManager.h"
 #include "game/services/AdManager.h"
@@ -26,6 +27,17 @@ void RegisterServiceFeatures() {
     features.startAds = [] {
         if (auto* ads = AdManager::Instance()) ads->Init();
     };
+    RemoteConfigManager::ReadInto("AppOpenAds", [](const sdk::RemoteConfigValue& v) {
+        AppOpenAdManager::Static().shouldShowOpenAds = v.AsBool();
+    });
+    RemoteConfigManager::ReadInto("AppResumeAds", [](const sdk::RemoteConfigValue& v) {
+        AppOpenAdManager::Static().shouldShowResumeAds = v.AsBool();
+    });
+    RemoteConfigManager::ReadInto("TryGetAOATime", [](const sdk::RemoteConfigValue& v) {
+        AppOpenAdManager::Static().tryGetAoaTime = engine::ClampToInt(v.AsLong());
+    });
+    RemoteConfigManager::ReadInto(
+        "GDPR", [](const sdk::RemoteConfigValue& v) { MobileAdsManager::Static().enableGdpr = v.AsBool(); });
     LoadingManager::HoldFirstLoadWhile(
         [] { return AppOpenAdManager::IsFirstOpenAdPending() && GameManager::EnableAds(); });
 

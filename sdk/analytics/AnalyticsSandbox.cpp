@@ -1,17 +1,64 @@
 #include "sdk/analytics/AnalyticsSandbox.h"
 
 #include <charconv>
+#include <optional>
 
 #include "engine/core/Engine.h"
 
 namespace sdk {
 
+namespace {
+
+std::string ShortestText(double v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("nan");
+}
+
+std::optional<bool> ReadBool(const std::string& t) {
+    if (t == "true" || t == "1" || t == "yes" || t == "on") return true;
+    if (t == "false" || t == "0" || t == "no" || t == "off") return false;
+    return std::nullopt;
+}
+
+std::optional<double> ReadDouble(const std::string& t) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<int64_t> ReadLong(const std::string& t) {
+    int64_t v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
 std::string AnalyticsParameter::ValueText() const {
     if (auto* s = std::get_if<std::string>(&value)) return *s;
     if (auto* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::get<double>(value));
-    return ec == std::errc() ? std::string(buf, end) : std::string("nan");
+    return ShortestText(std::get<double>(value));
+}
+
+bool RemoteConfigValue::AsBool() const {
+    return ReadBool(text).value_or(ReadBool(defaultText).value_or(false));
+}
+
+double RemoteConfigValue::AsDouble() const {
+    return ReadDouble(text).value_or(ReadDouble(defaultText).value_or(0));
+}
+
+int64_t RemoteConfigValue::AsLong() const {
+    return ReadLong(text).value_or(ReadLong(defaultText).value_or(0));
+}
+
+std::string RemoteDefault::Text() const {
+    if (auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+    if (auto* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
+    return ShortestText(std::get<double>(value));
 }
 
 const char* DependencyStatusName(DependencyStatus status) {
@@ -83,6 +130,59 @@ void AnalyticsSandbox::GetAnalyticsInstanceId(std::function<void(bool ok, const 
     _queue.Schedule(_answerSeconds, [done = std::move(done), ok] {
         if (done) done(ok, ok ? "sandbox-instance-0001" : "");
     });
+}
+
+void AnalyticsSandbox::SetRemoteDefaults(const std::vector<RemoteDefault>& defaults,
+                                         std::function<void()> done) {
+    std::string keys;
+    for (auto& d : defaults) keys += (keys.empty() ? "" : " ") + d.key + "=" + d.Text();
+    _calls.Record(Now(), "remoteconfig", "SetDefaults", keys);
+    _defaults = defaults;
+    _queue.Schedule(_answerSeconds, [done = std::move(done)] {
+        if (done) done();
+    });
+}
+
+void AnalyticsSandbox::FetchAndActivateRemote(std::function<void(bool fetched)> done) {
+    _calls.Record(Now(), "remoteconfig", "FetchAndActivate", _fetchFails ? "fails" : "ok");
+    ++_fetches;
+    const bool ok = !_fetchFails;
+    _queue.Schedule(_answerSeconds, [this, done = std::move(done), ok] {
+        if (ok) {
+            for (auto& [key, text] : _server) _active[key] = text;
+            _lastFetch = _engine.Clock().Now();
+        }
+        if (done) done(ok);
+    });
+}
+
+void AnalyticsSandbox::ActivateRemote(std::function<void()> done) {
+    _calls.Record(Now(), "remoteconfig", "Activate");
+    _queue.Schedule(_answerSeconds, [done = std::move(done)] {
+        if (done) done();
+    });
+}
+
+RemoteConfigValue AnalyticsSandbox::GetRemoteValue(const std::string& key) const {
+    RemoteConfigValue v;
+    for (auto& d : _defaults)
+        if (d.key == key) v.defaultText = d.Text();
+    auto it = _active.find(key);
+    v.text = it != _active.end() ? it->second : v.defaultText;
+    return v;
+}
+
+void AnalyticsSandbox::SetTokenRegistrationOnInitEnabled(bool enabled) {
+    _calls.Record(Now(), "messaging", "SetTokenRegistrationOnInitEnabled", enabled ? "on" : "off");
+    _tokenOnInit = enabled;
+}
+
+void AnalyticsSandbox::SubscribeMessaging(std::function<void(const std::string& token)> onToken,
+                                          std::function<void(const std::string& message)> onMessage) {
+    _calls.Record(Now(), "messaging", "Subscribe");
+    (void)onMessage;  // the sandbox sends no messages
+    if (!_tokenOnInit || !onToken) return;
+    _queue.Schedule(_answerSeconds, [onToken = std::move(onToken)] { onToken("sandbox-token-0001"); });
 }
 
 std::vector<DeliveredEvent> AnalyticsSandbox::TakeNewEvents() {

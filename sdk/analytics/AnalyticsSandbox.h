@@ -1,5 +1,6 @@
-// The analytics stand-in: records every delivered event and property with its game time, and answers
-// the dependency check with the scripted outcome.
+// The analytics stand-in: records every delivered event and property with its game time, answers
+// the dependency check with the scripted outcome, serves the scripted remote values on the next
+// fetch (or fails it), and hands out a messaging token.
 #pragma once
 
 #include <map>
@@ -35,11 +36,28 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void SetSessionTimeout(double seconds) override;
     void GetAnalyticsInstanceId(std::function<void(bool ok, const std::string& id)> done) override;
+    void SetRemoteDefaults(const std::vector<RemoteDefault>& defaults, std::function<void()> done) override;
+    void FetchAndActivateRemote(std::function<void(bool fetched)> done) override;
+    void ActivateRemote(std::function<void()> done) override;
+    RemoteConfigValue GetRemoteValue(const std::string& key) const override;
+    engine::DateTime LastRemoteFetchTime() const override { return _lastFetch; }
+    void SetTokenRegistrationOnInitEnabled(bool enabled) override;
+    void SubscribeMessaging(std::function<void(const std::string& token)> onToken,
+                            std::function<void(const std::string& message)> onMessage) override;
 
     // Scripting: how the next dependency checks and id requests answer.
     void SetDependenciesAvailable(bool available) { _available = available; }
     void SetInstanceIdAvailable(bool available) { _idAvailable = available; }
     void SetAnswerSeconds(double seconds) { _answerSeconds = seconds; }
+    // The server's value of a remote key, served from the next successful fetch on.
+    void SetServerRemoteValue(const std::string& key, const std::string& text) { _server[key] = text; }
+    // Whether the next fetches fail (no network, throttled).
+    void SetRemoteFetchFails(bool fails) { _fetchFails = fails; }
+
+    // The defaults as registered, in their order.
+    const std::vector<RemoteDefault>& RemoteDefaults() const { return _defaults; }
+    size_t RemoteFetchCount() const { return _fetches; }
+    bool TokenRegistrationOnInit() const { return _tokenOnInit; }
 
     const std::vector<DeliveredEvent>& Events() const { return _events; }
     // Events delivered since the previous call.
@@ -63,6 +81,13 @@ private:
     bool _available = true;
     bool _idAvailable = true;
     double _answerSeconds = 0;
+    std::vector<RemoteDefault> _defaults;
+    std::map<std::string, std::string> _server;
+    std::map<std::string, std::string> _active;
+    bool _fetchFails = false;
+    size_t _fetches = 0;
+    engine::DateTime _lastFetch = engine::DateTime::MinValue();
+    bool _tokenOnInit = false;
 };
 
 }  // namespace sdk

@@ -15,6 +15,16 @@ struct AttributionConfig {
     bool sendInBackground = true;
     bool eventBuffering = false;
     bool launchDeferredDeeplink = true;
+    std::string logLevel = "info";
+    std::string defaultTracker;  // none
+    bool costDataInAttribution = false;
+    bool preinstallTracking = false;
+    std::string preinstallFilePath;
+    bool adServicesInfoReading = true;
+    bool advertisingIdReading = true;
+    bool childDirected = false;
+    bool kidsApp = false;
+    bool linkMe = false;
 };
 
 struct AdRevenue {

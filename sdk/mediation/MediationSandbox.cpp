@@ -46,6 +46,11 @@ void MediationSandbox::Init(const std::string& appKey) {
     });
 }
 
+void MediationSandbox::SetConsent(bool consent) {
+    Record("SetConsent", consent ? "true" : "false");
+    _consent = consent;
+}
+
 void MediationSandbox::StartAdQuality(const std::string& appKey) {
     Record("StartAdQuality", "app key " + MaskIdentifier(appKey));
 }

@@ -27,6 +27,7 @@ public:
 
     // MediationSdk
     void SetHandlers(MediationHandlers handlers) override { _handlers = std::move(handlers); }
+    void SetConsent(bool consent) override;
     void Init(const std::string& appKey) override;
     void StartAdQuality(const std::string& appKey) override;
     void ShouldTrackNetworkState(bool track) override;
@@ -64,6 +65,8 @@ public:
     bool IsBannerShown() const { return _bannerShown; }
     bool IsPaused() const { return _paused; }
     bool IsInitialized() const { return _initialized; }
+    // The consent told so far, if any.
+    std::optional<bool> Consent() const { return _consent; }
     const SdkCallLog& Calls() const { return _calls; }
 
     void OnPhase(engine::FramePhase phase) override;
@@ -88,6 +91,7 @@ private:
     std::string _impressionNetwork = "sandbox";
     std::optional<double> _impressionRevenue = 0.004;
     bool _initialized = false;
+    std::optional<bool> _consent;
     bool _interstitialReady = false;
     bool _interstitialLoading = false;
     bool _rewardedAvailable = false;

@@ -65,6 +65,8 @@ public:
     virtual ~MediationSdk() = default;
 
     virtual void SetHandlers(MediationHandlers handlers) = 0;
+    // The user's consent to personalised ads, told before Init.
+    virtual void SetConsent(bool consent) = 0;
     virtual void Init(const std::string& appKey) = 0;
     // The ad-quality add-on, started at launch with the same app key.
     virtual void StartAdQuality(const std::string& appKey) = 0;

@@ -31,6 +31,7 @@ struct LocalNotification {
     engine::DateTime fireTime;
     int style = 2;             // big text
     double repeatSeconds = 0;  // 0: no repeat
+    std::string intentData;    // handed back to the app when the notification is opened
 };
 
 class NotificationsSdk {

@@ -41,7 +41,8 @@ TEST(RunnerFlow, PrintDataShowsTheFreshStatsAndTheLogShowsRemindersOnceNotificat
         fresh.out.find("\"playerData\":{\"damage\":3.0,\"health\":46.0,\"income\":4.0,\"healPerSecond\":1.0,"
                        "\"criticalChance\":1.0,"),
         std::string::npos);
-    EXPECT_EQ(fresh.out.find("PSN >Set Notification"), std::string::npos);  // not enabled on a first launch
+    // A first launch makes the first request, which sets up the comeback reminder.
+    EXPECT_NE(fresh.out.find("PSN >Set Notification: You have received a surprise gift."), std::string::npos);
 
     auto fixture = dir / "save.json";
     std::ofstream(fixture) << R"({"setting":{"requestedPn":true,"enablePn":true}})";

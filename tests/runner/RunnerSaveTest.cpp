@@ -13,7 +13,9 @@ TEST(RunnerSave, FirstRunPrintsTheFreshSaveAndASecondRunReadsItBackUnchanged) {
     const std::string& save = lines[0];
     EXPECT_EQ(
         save.rfind(
-            "{\"setting\":{\"androidPnIndexes\":{},\"enablePn\":false,\"requestedPn\":false,\"haptic\":true,"
+            "{\"setting\":{\"androidPnIndexes\":{\"RemindComeback\":1},\"enablePn\":true,\"requestedPn\":"
+            "true,"
+            "\"haptic\":true,"
             "\"soundVolume\":1.0,\"musicVolume\":1.0,\"highPerformance\":1,\"iOsTrackingRequested\":false},"
             "\"user\":{\"lastTimeLogOut\":\"",
             0),

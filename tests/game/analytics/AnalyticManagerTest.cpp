@@ -29,7 +29,7 @@ struct AnalyticsFixture : ::testing::Test {
 
 TEST_F(AnalyticsFixture, EventsAndPropertiesBeforeReadinessAreDroppedNotQueued) {
     AnalyticManager::LogEvent(AnalyticEvent::WaveStart, AnalyticParam::level, "1");
-    AnalyticManager::SetUserProperties(UserProperties::gameVersion, "1.0");
+    AnalyticManager::SetUserProperties(UserProperties::playTime, "5");
     services->Init();
     EXPECT_FALSE(GameServices::AnalyticsReady()) << "the check answers on a later frame";
     AnalyticManager::LogEvent(AnalyticEvent::Die, AnalyticParam::level, "2");
@@ -37,7 +37,7 @@ TEST_F(AnalyticsFixture, EventsAndPropertiesBeforeReadinessAreDroppedNotQueued) 
     ASSERT_TRUE(GameServices::AnalyticsReady());
     engine.StepFrames(5);
     EXPECT_TRUE(Lines().empty());
-    EXPECT_TRUE(sandbox.UserProperties().empty());
+    EXPECT_EQ(sandbox.UserProperties().count("qvRehearsal_PlayTime"), 0u);  // only the start-up's own
 
     AnalyticManager::LogEvent(AnalyticEvent::Die, AnalyticParam::level, "7");
     AnalyticManager::LogEvent(AnalyticEvent::WinPVP);

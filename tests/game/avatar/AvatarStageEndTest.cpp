@@ -78,7 +78,8 @@ TEST_F(AvatarStageEnd, ThePullShowsCompletedWaveAndTheNextStageWaitsForIt) {
     gm->data.user.lastShowAds = engine::DateTime{};
     AttractAfter();
     const int loads = Loads();
-    ASSERT_TRUE(RunUntil([&] { return MediationCalls("ShowInterstitial", "CompletedWave") == 1; }, 3));
+    // The notice counts the player down for three seconds before the ad itself shows.
+    ASSERT_TRUE(RunUntil([&] { return MediationCalls("ShowInterstitial", "CompletedWave") == 1; }, 6));
     EXPECT_EQ(Loads(), loads) << "the load waits for the ad's end";
     ASSERT_TRUE(RunUntil([&] { return Loads() > loads; }, 10));
     EXPECT_TRUE(Has(Events(), "Wave_Start level=3"));

@@ -93,7 +93,7 @@ TEST(GameManagerAbsent, RemindersAndFeatureTimersNeverStartAGameManager) {
     auto* pn = engine.CreateGameObject("PushNotificationManager")->AddComponent<PushNotificationManager>();
     pn->CancelNotification(PushNotificationType::LuckyWheel);
     pn->ScheduleNotification(PushNotificationType::LuckyWheel, "t", "c", 60, -1);
-    pn->FirstRequest();
+    pn->StartRequest();
     Chest::GetRemainCoinChestTime();
     Chest::GetRemainDiamondChestTime();
     PopupLuckyWheel::GetRemainTime();
@@ -102,10 +102,14 @@ TEST(GameManagerAbsent, RemindersAndFeatureTimersNeverStartAGameManager) {
     EXPECT_TRUE(sdk::NotificationsSandbox::Of(engine).Pending().empty());
 }
 
-TEST_F(BootedGame, AFirstLaunchSchedulesNothingAndKeepsTheFreshSettings) {
+TEST_F(BootedGame, AFirstLaunchMakesTheFirstRequestAndSchedulesTheComeback) {
     Boot();
-    EXPECT_FALSE(gm->data.setting.requestedPn);
-    EXPECT_TRUE(sdk::NotificationsSandbox::Of(engine).Pending().empty());
+    EXPECT_TRUE(gm->data.setting.requestedPn);
+    EXPECT_TRUE(gm->data.setting.enablePn);
+    auto& platform = sdk::NotificationsSandbox::Of(engine);
+    EXPECT_TRUE(platform.Channels().count("GameNotification"));
+    ASSERT_EQ(platform.Pending().size(), 1u);  // a fresh save's chests and wheel are due already
+    EXPECT_EQ(platform.Pending().begin()->second.intentData, "RemindComeback");
 }
 
 TEST_F(BootedGame, RemindersReplaceTheirKindAndSkipWhatIsAlreadyDue) {
@@ -142,7 +146,7 @@ TEST_F(BootedGame, RemindersReplaceTheirKindAndSkipWhatIsAlreadyDue) {
 TEST_F(BootedGame, TheFirstRequestRegistersTheChannelAndSetsUpEveryReminderThatApplies) {
     Boot();
     gm->data.user.lastDateNPC = engine.Clock().Now();
-    PushNotificationManager::Instance()->FirstRequest();
+    PushNotificationManager::Instance()->StartRequest();
     auto& platform = sdk::NotificationsSandbox::Of(engine);
     ASSERT_TRUE(platform.Channels().count("GameNotification"));
     EXPECT_EQ(platform.Channels().at("GameNotification").name, "Quorvane Channel");

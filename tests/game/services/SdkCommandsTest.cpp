@@ -6,6 +6,9 @@
 #include "content/SdkCommands.h"
 #include "sdk/analytics/AnalyticsSandbox.h"
 #include "sdk/mediation/MediationSandbox.h"
+#include "sdk/mobileads/MobileAdsSandbox.h"
+#include "sdk/notifications/NotificationsSandbox.h"
+#include "sdk/review/ReviewSandbox.h"
 
 namespace {
 
@@ -85,7 +88,7 @@ TEST(SdkCommands, MalformedCommandsAreRefusedWithTheirUsage) {
         const char* command;
         const char* message;
     } cases[] = {
-        {"sdk", "usage: sdk rewarded|interstitial|network|analytics VALUE"},
+        {"sdk", "usage: sdk rewarded|interstitial|network|analytics|consent|appopen|review VALUE"},
         {"sdk rewarded", "usage: sdk rewarded VALUE"},
         {"sdk rewarded maybe", "usage: sdk rewarded earn|skip|fail|nofill"},
         {"sdk interstitial ok now", "usage: sdk interstitial VALUE"},
@@ -126,4 +129,104 @@ TEST(SdkCommands, PrintEventsGivesTheEventsSinceTheLastPrintThenEnd) {
     EXPECT_EQ(bad.RunScriptText("sdk rewarded never\n"), app::HeadlessRunner::BadCommand);
     EXPECT_NE(err2.str().find("line 1: usage: sdk rewarded earn|skip|fail|nofill"), std::string::npos)
         << err2.str();
+}
+
+TEST(SdkCommands, ConsentAppOpenReviewAndRemoteCommandsScriptTheirSandboxes) {
+    engine::Engine engine;
+    auto run = [&](const std::string& command) {
+        std::string error;
+        EXPECT_TRUE(content::RunSdkCommand(engine, Words(command), error)) << command << ": " << error;
+    };
+    auto& mobileAds = sdk::MobileAdsSandbox::Of(engine);
+    mobileAds.SetLoadSeconds(0);
+    struct Consent {
+        const char* command;
+        std::string answer;  // what the information update and the form say
+    } consents[] = {{"sdk consent allow", "form, may request ads"},
+                    {"sdk consent deny", "form, may not request ads"},
+                    {"sdk consent error", "error"}};
+    for (auto& c : consents) {
+        run(c.command);
+        std::string answer;
+        mobileAds.RequestConsentInfoUpdate([&](const std::optional<sdk::AdError>& e) {
+            if (e) {
+                answer = "error";
+                return;
+            }
+            mobileAds.LoadAndShowConsentFormIfRequired([&](const std::optional<sdk::AdError>&) {
+                answer = mobileAds.CanRequestAds() ? "form, may request ads" : "form, may not request ads";
+            });
+        });
+        engine.StepFrames(3);
+        EXPECT_EQ(answer, c.answer) << c.command;
+    }
+
+    struct AppOpen {
+        const char* command;
+        std::string outcome;
+    } appOpens[] = {{"sdk appopen ok", "shown"},
+                    {"sdk appopen fail", "failed to show"},
+                    {"sdk appopen nofill", "No fill."}};
+    for (auto& c : appOpens) {
+        run(c.command);
+        std::string outcome;
+        mobileAds.LoadAppOpenAd(
+            "unit-0001", [&](std::optional<sdk::AppOpenAdHandle> ad, const sdk::AdError& e) {
+                if (!ad) {
+                    outcome = e.message;
+                    return;
+                }
+                sdk::AppOpenAdHandlers h;
+                h.onOpened = [&] { outcome = "shown"; };
+                h.onFailedToShow = [&](const sdk::AdError&) { outcome = "failed to show"; };
+                mobileAds.ShowAppOpenAd(*ad, h);
+            });
+        engine.StepFrames(3);
+        EXPECT_EQ(outcome, c.outcome) << c.command;
+        mobileAds.CloseAppOpenAd();
+        engine.StepFrames(2);
+    }
+
+    auto& review = sdk::ReviewSandbox::Of(engine);
+    for (auto [command, code] : {std::pair{"sdk review fail", sdk::ReviewErrorCode::ErrorRequestingFlow},
+                                 std::pair{"sdk review ok", sdk::ReviewErrorCode::NoError}}) {
+        run(command);
+        std::optional<sdk::ReviewErrorCode> got;
+        review.RequestReviewFlow([&](sdk::ReviewErrorCode c, std::optional<sdk::ReviewTicket>) { got = c; });
+        engine.StepFrames(2);
+        EXPECT_EQ(got, code) << command;
+    }
+
+    auto& analytics = sdk::AnalyticsSandbox::Of(engine);
+    analytics.SetRemoteDefaults({{"InterCooldown", 60.0}}, {});
+    run("sdk remote InterCooldown 45");
+    std::optional<bool> fetched;
+    analytics.FetchAndActivateRemote([&](bool ok) { fetched = ok; });
+    engine.StepFrames(2);
+    EXPECT_EQ(fetched, std::optional<bool>(true));
+    EXPECT_DOUBLE_EQ(analytics.GetRemoteValue("InterCooldown").AsDouble(), 45);
+    run("sdk remote fail");
+    analytics.FetchAndActivateRemote([&](bool ok) { fetched = ok; });
+    engine.StepFrames(2);
+    EXPECT_EQ(fetched, std::optional<bool>(false));
+
+    std::string error;
+    EXPECT_FALSE(content::RunSdkCommand(engine, Words("sdk remote InterCooldown"), error));
+    EXPECT_EQ(error, "usage: sdk remote KEY VALUE | sdk remote fail");
+    EXPECT_FALSE(content::RunSdkCommand(engine, Words("sdk consent maybe"), error));
+    EXPECT_EQ(error, "usage: sdk consent allow|deny|error");
+}
+
+TEST(SdkCommands, PrintNotificationsListsThePendingOnesWithTheirFireTimes) {
+    engine::Engine engine;
+    auto& platform = sdk::NotificationsSandbox::Of(engine);
+    sdk::LocalNotification n;
+    n.intentData = "CoinChest";
+    n.fireTime = engine::DateTime::FromCivil({2026, 12, 29, 10, 30, 0}, engine::DateTimeKind::Local);
+    platform.Schedule(n, "GameNotification");
+    n.intentData = "GemChest";
+    int cancelled = platform.Schedule(n, "GameNotification");
+    platform.Cancel(cancelled);
+    EXPECT_EQ(content::PendingNotificationLines(engine),
+              (std::vector<std::string>{"CoinChest 1 2026-12-29T10:30:00"}));
 }

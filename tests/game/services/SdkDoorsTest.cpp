@@ -6,7 +6,9 @@
 #include "sdk/attribution/AttributionSandbox.h"
 #include "sdk/haptics/HapticsSandbox.h"
 #include "sdk/mediation/MediationSandbox.h"
+#include "sdk/mobileads/MobileAdsSandbox.h"
 #include "sdk/notifications/NotificationsSandbox.h"
+#include "sdk/review/ReviewSandbox.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ TEST(SdkDoors, EachSdkHasOneImplementationPerRunAndItsSandboxIsReachedThroughThe
     EXPECT_EQ(&sdk::AttributionSandbox::Of(engine), &sdk::AttributionSdk::Of(engine));
     EXPECT_EQ(&sdk::NotificationsSandbox::Of(engine), &sdk::NotificationsSdk::Of(engine));
     EXPECT_EQ(&sdk::HapticsSandbox::Of(engine), &sdk::IHaptics::Of(engine));
+    EXPECT_EQ(&sdk::MobileAdsSandbox::Of(engine), &sdk::MobileAdsSdk::Of(engine));
+    EXPECT_EQ(&sdk::ReviewSandbox::Of(engine), &sdk::ReviewSdk::Of(engine));
     engine::Engine other;
     EXPECT_NE(&sdk::MediationSdk::Of(other), &sdk::MediationSdk::Of(engine));
 }
