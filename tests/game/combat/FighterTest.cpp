@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "game/core/analytics/AnalyticManager.h"
 #include "game/core/config/Param.h"
+#include "sdk/analytics/AnalyticsSandbox.h"
 
 namespace combattest {
 
@@ -141,6 +143,31 @@ TEST_F(CombatFixture, BossDeathPaysGemsThenReportsThenCompletesTheStage) {
     EXPECT_FALSE(gm->OnBossStage);
     boss->health->TakeDamage(50, false, true);
     EXPECT_EQ(log->Count("complete"), 1);
+}
+
+// Notes how many analytics events were out when each of the boss's two signals arrived.
+struct ReportOrder : engine::Component {
+    sdk::AnalyticsSandbox* analytics = nullptr;
+    std::vector<size_t> atGem, atComplete;
+    void Gem(int, glm::vec3) { atGem.push_back(analytics->Events().size()); }
+    void Complete() { atComplete.push_back(analytics->Events().size()); }
+};
+
+TEST_F(CombatFixture, BossClearIsReportedAfterTheGemsAndBeforeTheStageCompletes) {
+    game::AnalyticManager::SetReadyAnalytics(&sdk::AnalyticsSdk::Of(engine));
+    auto* order = engine.CreateGameObject("order")->AddComponent<ReportOrder>();
+    order->analytics = &sdk::AnalyticsSandbox::Of(engine);
+    auto* evm = game::EventGlobalManager::Instance();
+    evm->OnClaimGem3D.Add(order, &ReportOrder::Gem);
+    evm->OnCompleteLevel.Add(order, &ReportOrder::Complete);
+    gm->data.user.totalLv = 7;
+    const size_t before = order->analytics->Events().size();
+    MakeBoss(50)->health->TakeDamage(50, false, true);
+    EXPECT_EQ(order->atGem, std::vector<size_t>{before});
+    EXPECT_EQ(order->atComplete, std::vector<size_t>{before + 1});
+    ASSERT_EQ(order->analytics->Events().size(), before + 1);
+    const std::string line = order->analytics->Events().back().Line();
+    EXPECT_NE(line.find("Boss_Clear level=7"), std::string::npos) << line;
 }
 
 }  // namespace combattest
