@@ -128,7 +128,8 @@ engine::Label* RewardLabel(GameObject& parent, const std::string& name, glm::vec
 void BuildStageBar(GameObject& go, game::PlayScreen& panel) {
     const Theme::Palette& p = Theme::Colors();
     auto* exp = go.AddComponent<game::ExpClaim>();
-    GameObject& plate = Plate(go, "StageBar", {900, 150}, {0, kStageY})->GetGameObject();
+    // Part of the stage-only group: the hub has no stage to show.
+    GameObject& plate = Plate(*panel.homeButton, "StageBar", {900, 150}, {0, kStageY})->GetGameObject();
     auto* title = UiFactory::CreateObject(go.GetEngine(), "StageTitle", &plate, {170, 130}, {-340, 0});
     Theme::Text(*title, "StageCaption", "MAP", ThemeText::Caption, ThemeSurface::Dark, {160, 40}, {0, 30});
     auto* stage = Theme::Text(*title, "CurrentStageText", "1", ThemeText::Body, ThemeSurface::Dark, {160, 60},
@@ -221,8 +222,11 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
     glm::vec4 ring = Theme::Colors().inkOnDark;
     ring.a = 0.35f;
     panel.joystick =
-        RefOf(Theme::Shape(go, "Joystick", engine::SpriteShape::Ring, ring, {300, 300}, {0, -640}));
-    panel.moveTut = RefOf(Banner(go, "MoveTut", "Drag to move", Theme::Colors().dark, -420));
+        RefOf(Theme::Shape(go, "Joystick", engine::SpriteShape::Ring, ring, {240, 240}, {-330, -560}));
+    auto* hint = Plate(go, "MoveTut", {300, 70}, {-330, -730});
+    Theme::Text(hint->GetGameObject(), "MoveTutLabel", "Drag to move", ThemeText::Caption, ThemeSurface::Dark,
+                {280, 60});
+    panel.moveTut = RefOf(hint);
     panel.emojiButton = RefOf(UiFactory::CreateObject(e, "Emoji", &go, {10, 10}, {0, 0}));
     auto* rename = Theme::Button(go, "BtnRename", ThemeButton::Secondary, {300, 100}, {-360, kCounterY - 130},
                                  "Your Name");
