@@ -6,9 +6,10 @@
 #include "content/audio/SoundPatchFile.h"
 #include "content/config/ConfigLoader.h"
 #include "content/config/StageConfig.h"
+#include "content/scenes/AvatarTemplates.h"
 #include "content/scenes/FighterTemplates.h"
+#include "content/scenes/HubAndModeScenes.h"
 #include "content/scenes/LogoScene.h"
-#include "content/scenes/PlaceholderScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/WaveScene.h"
 #include "engine/audio/AudioClipBank.h"
@@ -26,10 +27,9 @@ namespace content {
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(0, "Logo", BuildLogoScene);
     engine.RegisterScene(1, "Splash", BuildSplashScene);
-    for (int i = static_cast<int>(game::SceneIndex::Gameplay); i < static_cast<int>(game::SceneIndex::Wave1);
-         ++i)
-        engine.RegisterScene(i, std::string(game::NameOf(static_cast<game::SceneIndex>(i))),
-                             BuildPlaceholderScene);
+    engine.RegisterScene(2, "Gameplay", BuildHubScene);
+    engine.RegisterScene(3, "FightTourament", BuildFightTouramentScene);
+    engine.RegisterScene(4, "Date", BuildDateScene);
     const engine::SceneBuilder stages[] = {BuildWave1, BuildWave2, BuildWave3, BuildWave4, BuildWave5};
     for (int i = 0; i < 5; ++i) {
         auto index = static_cast<game::SceneIndex>(static_cast<int>(game::SceneIndex::Wave1) + i);
@@ -47,6 +47,7 @@ bool CheckStageContent(engine::Engine& engine, std::vector<std::string>& errors)
         errors.push_back(e.what());
     }
     FighterTemplates::AttachNumberBuilders();
+    AvatarTemplates::AttachWeaponBuilders();
     return errors.size() == before;
 }
 

@@ -1,19 +1,18 @@
 #include "content/DebugCommands.h"
 
+#include "game/combat/CharacterManager.h"
+#include "game/combat/GatePoint.h"
 #include "game/combat/StandInFighter.h"
 #include "game/combat/WaveManager.h"
+#include "game/core/EventGlobalManager.h"
 
 namespace content {
 
 namespace {
 constexpr double kFighterHealth = 1e6;  // it is there to drive the waves, not to lose
-}
+constexpr const char* kUsage = "usage: debug fighter [DAMAGE] | debug gate | debug boss";
 
-bool RunDebugCommand(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
-    if (words.size() < 2 || words.size() > 3 || words[1] != "fighter") {
-        error = "usage: debug fighter [DAMAGE]";
-        return false;
-    }
+bool Fighter(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
     double damage = 10;
     if (words.size() == 3) {
         try {
@@ -21,7 +20,7 @@ bool RunDebugCommand(engine::Engine& engine, const std::vector<std::string>& wor
             damage = std::stod(words[2], &used);
             if (used != words[2].size() || !(damage > 0)) throw std::invalid_argument("damage");
         } catch (...) {
-            error = "usage: debug fighter [DAMAGE]";
+            error = kUsage;
             return false;
         }
     }
@@ -33,6 +32,38 @@ bool RunDebugCommand(engine::Engine& engine, const std::vector<std::string>& wor
     glm::vec3 at = spawn ? spawn->GetTransform().GetPosition() : glm::vec3(0.0f);
     game::StandInFighter::Create(engine, at, damage, kFighterHealth);
     return true;
+}
+
+// Puts the hub avatar into the hub's gate, as walking there does.
+bool Gate(std::string& error) {
+    auto* cm = game::CharacterManager::Existing();
+    engine::GameObject* avatar = game::CharacterManager::GetCurrentPlayer();
+    game::GatePoint* gate = cm ? cm->gatePoint.Get() : nullptr;
+    if (!avatar || !gate || !gate->loadsOnEnter) {
+        error = "debug gate needs the hub with its avatar";
+        return false;
+    }
+    avatar->GetTransform().SetPosition(gate->GetTransform().GetPosition());
+    return true;
+}
+
+// What the stage's boss button sends.
+bool FightBoss(std::string& error) {
+    if (!game::WaveManager::Existing()) {
+        error = "debug boss needs a stage scene";
+        return false;
+    }
+    if (auto* evm = game::EventGlobalManager::Instance()) evm->OnFightBoss.Dispatch();
+    return true;
+}
+}  // namespace
+
+bool RunDebugCommand(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
+    if (words.size() >= 2 && words.size() <= 3 && words[1] == "fighter") return Fighter(engine, words, error);
+    if (words.size() == 2 && words[1] == "gate") return Gate(error);
+    if (words.size() == 2 && words[1] == "boss") return FightBoss(error);
+    error = kUsage;
+    return false;
 }
 
 }  // namespace content

@@ -117,6 +117,10 @@ engine::Template FighterTemplates::Boss(const FighterLook& look) {
             }};
 }
 
+engine::Slider* FighterTemplates::HealthBar(engine::GameObject& go, float height, glm::vec4 fillColor) {
+    return content::HealthBar(go, height, fillColor);
+}
+
 engine::Template FighterTemplates::Number(const std::string& name, glm::vec4 color) {
     return {name, [color](engine::GameObject& go) {
                 engine::Engine& e = go.GetEngine();

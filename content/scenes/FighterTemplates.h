@@ -6,6 +6,7 @@
 
 #include "content/config/StageConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Slider.h"
 
 namespace content {
 
@@ -13,6 +14,8 @@ class FighterTemplates {
 public:
     static engine::Template Enemy(const FighterLook& look);
     static engine::Template Boss(const FighterLook& look);
+    // A world-space health bar above the fighter, `height` metres up.
+    static engine::Slider* HealthBar(engine::GameObject& go, float height, glm::vec4 fillColor);
     // A floating number: a world-space canvas holding its label as first child.
     static engine::Template Number(const std::string& name, glm::vec4 color);
     // Gives the configured number templates their builders, by name.

@@ -1,6 +1,7 @@
 #include "content/scenes/WaveScene.h"
 
 #include "content/scenes/FighterTemplates.h"
+#include "content/scenes/StageAvatar.h"
 #include "content/scenes/StageSet.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -97,9 +98,6 @@ void BuildStageDressing(engine::Engine& e, const StageLayout& layout) {
     StageSetLook look;
     look.tileColor = layout.tileColor;
     look.tileColorAlt = layout.tileColorAlt;
-    // The fight opens at the first wave, seen from behind the gate the fighters come in by.
-    look.cameraFocus = {0, 0, -12};
-    look.cameraOffset = {0, 10, -11};
     StageSet::Build(e, look);
 }
 
@@ -118,6 +116,7 @@ void BuildWaveScene(engine::Engine& e, const std::string& sceneName) {
     ring->unlit = true;
     gate->GetTransform().localScale = {2.5f, 1, 2.5f};
     BuildWaves(e, *layout, config);
+    AddStageAvatar(e);
 }
 
 void BuildWave1(engine::Engine& e) {

@@ -1,7 +1,9 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
 #include "content/ui/PlayScreenTemplate.h"
+#include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
+#include "content/ui/PopupReviveTemplate.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
 
@@ -41,6 +43,8 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupWellDone, BuildPopupWellDone);
     registry.Register(game::UiPanelType::ScreenMainMenu, BuildScreenMainMenu);
     registry.Register(game::UiPanelType::PopupWelcomeBack, BuildPopupWelcomeBack);
+    registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
+    registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     return registry;
 }
 

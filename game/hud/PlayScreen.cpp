@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/combat/Boss.h"
+#include "game/combat/CharacterManager.h"
+#include "game/combat/Player.h"
+#include "game/combat/WaveManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/analytics/AnalyticEvent.h"
@@ -42,11 +46,23 @@ bool InHub(engine::Engine& e) {
 }
 
 // The avatar of the scene: driven by the stick in the hub, fighting by itself at a stage's gate.
-void SpawnAvatar(bool /*hub*/, int /*armor*/) {}
+void SpawnAvatar(bool hub, int armor) {
+    auto* cm = CharacterManager::Existing();
+    if (!cm) return;
+    if (hub)
+        cm->SpawnPlayer(armor);
+    else
+        cm->SpawnPlayerInFarm(armor);
+}
 
 // Whether the avatar is after the stage's boss; nothing when there is no avatar.
 std::optional<bool> AvatarFightsBoss() {
-    return std::nullopt;
+    engine::GameObject* avatar = CharacterManager::GetCurrentPlayer();
+    Player* player = avatar ? avatar->GetComponent<Player>() : nullptr;
+    if (!player) return std::nullopt;
+    auto* stage = WaveManager::Existing();
+    Boss* boss = stage ? stage->boss.Get() : nullptr;
+    return boss && player->target.Get() == static_cast<CharacterBase*>(boss);
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ float Luma(const uint8_t* p) {
 struct Region {
     float meanLuma = 0, minLuma = 255, maxLuma = 0;
     size_t distinct = 0;
-    float redDominance = 0;  // mean of r - max(g, b)
+    float redDominance = 0;   // mean of r - max(g, b)
+    float blueDominance = 0;  // mean of b - max(r, g)
 };
 
 // The square of half-size r around a landmark (converted to image rows, which run top-down).
@@ -137,12 +138,14 @@ Region Look(const testpng::Image& img, std::pair<int, int> mark, int r) {
             out.minLuma = std::min(out.minLuma, l);
             out.maxLuma = std::max(out.maxLuma, l);
             out.redDominance += static_cast<float>(p[0]) - std::max(p[1], p[2]);
+            out.blueDominance += static_cast<float>(p[2]) - std::max(p[0], p[1]);
             colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
             ++n;
         }
     if (n > 0) {
         out.meanLuma /= static_cast<float>(n);
         out.redDominance /= static_cast<float>(n);
+        out.blueDominance /= static_cast<float>(n);
     }
     out.distinct = colours.size();
     return out;
@@ -357,7 +360,7 @@ TEST_F(WindowSmokeTest, AScriptRunsInTheWindowAsHeadlessAndCapturesTheScreen) {
 
 #ifdef REHEARSAL_WINDOW_PROBE
 TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
-    // A player past the first stage starts in the hub, whose ground still holds the stand-in.
+    // A player past the first stage starts in the hub, where the avatar stands alone on the set.
     fs::path data = dir / "data", save = dir / "save.json", script = dir / "store.txt";
     std::ofstream(save)
         << R"({"setting":{},"user":{"totalLv":2},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
@@ -393,8 +396,8 @@ TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
         if (std::abs(Luma(img.At(x, row)) - Luma(img.At(x - 1, row))) > 8) ++edges;
     EXPECT_GE(edges, 4) << "no tiles or grid on the ground";
 
-    // The orange stand-in stands out, and casts a shadow darker than the lit ground beside it.
-    EXPECT_GT(Look(img, marks["standin"], 3).redDominance, 40);
+    // The blue avatar stands out, and casts a shadow darker than the lit ground beside it.
+    EXPECT_GT(Look(img, marks["standin"], 3).blueDominance, 40);
     Region shadow = Look(img, marks["shadow"], 2), lit = Look(img, marks["lit"], 2);
     EXPECT_LT(shadow.meanLuma + 30, lit.meanLuma) << "shadow " << shadow.meanLuma << " lit " << lit.meanLuma;
 }
@@ -447,3 +450,54 @@ TEST_F(WindowSmokeTest, TheOfflinePopupShowsItsTitleRewardAndLabelledButtons) {
 #endif
 
 }  // namespace
+
+TEST_F(WindowSmokeTest, AStageShowsTheBlueAvatarFightingAmongTheRedEnemies) {
+    fs::path shot = dir / "fight.png";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                                       {"--game", "--report", "899", "--frames", "900", "--data-dir",
+                                        (dir / "data").string(), "--screenshot", shot.string()},
+                                       dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto marks = Landmarks(run.out);
+    ASSERT_EQ(marks.count("standin"), 1u) << run.out;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    EXPECT_GT(Look(img, marks["standin"], 3).blueDominance, 40) << "the avatar's body";
+    // Enemies close around it: plenty of red-dominant pixels within a fighter's reach on screen.
+    auto [cx, cy] = marks["standin"];
+    int red = 0;
+    for (int y = std::max(0, img.height - 1 - cy - 120); y < std::min(img.height, img.height - 1 - cy + 120);
+         ++y)
+        for (int x = std::max(0, cx - 160); x < std::min(img.width, cx + 160); ++x) {
+            const uint8_t* p = img.At(x, y);
+            if (p[0] > std::max(p[1], p[2]) + 60) ++red;
+        }
+    EXPECT_GT(red, 1500) << "no enemy near the avatar";
+}
+
+TEST_F(WindowSmokeTest, TheReviveOfferShowsItsHeartAndItsAdButtonOverTheBossFight) {
+    fs::path data = dir / "data", script = dir / "store.txt";
+    const fs::path save = fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "weak_avatar.json";
+    std::ofstream(script) << "wait 1\n";
+    ChildRun store = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--headless", "--data-dir", data.string(), "--save", save.string(), "--script", script.string()},
+        dir);
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    fs::path shot = dir / "revive.png";
+    ChildRun run =
+        RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                            {"--game", "--debug", "400", "gate", "--debug", "800", "boss", "--report", "1499",
+                             "--frames", "1500", "--data-dir", data.string(), "--screenshot", shot.string()},
+                            dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto marks = Landmarks(run.out);
+    for (const char* part : {"Title", "HeartIcon", "BtnRevive", "BtnClose"})
+        ASSERT_EQ(marks.count(part), 1u) << part << "\n" << run.out;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    EXPECT_GT(Look(img, marks["HeartIcon"], 4).redDominance, 80) << "the heart";
+    auto [bx, by] = marks["BtnRevive"];
+    EXPECT_GT(Look(img, {bx + 90, by}, 3).blueDominance, 40) << "the ad button's purple";
+    EXPECT_GE(RegionContrast(img, marks["BtnClose"], 60, 15), 4.5f) << "the decline label reads";
+}

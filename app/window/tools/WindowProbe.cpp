@@ -3,12 +3,12 @@
 //
 //   rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] [--resolution WxH] [--fps N]
 //                          [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N]
-//                          [--game [--away AT SECONDS] [--report AT]]
+//                          [--game [--away AT SECONDS] [--report AT] [--debug AT WORD]...]
 //
 // --game boots the game itself instead of the probe's scene; --away then sends it to the
 // background on frame AT and brings it back SECONDS later by its wall clock, as a player who
 // leaves and returns; --report prints on frame AT where the shown popup's parts and the stage's
-// stand-in and its shadow fall on screen.
+// stand-in and its shadow fall on screen; --debug runs the runner's "debug WORD" on frame AT.
 //
 // --tap presses and releases the mouse at screen pixel (X, Y) (origin bottom-left) on frames 2 and
 // 3, --key holds the W key from frame 2, both as SDL events through the window's own event queue;
@@ -23,11 +23,14 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/window/Overlay.h"
 #include "app/window/SandboxAdOverlay.h"
 #include "app/window/WindowApp.h"
 #include "content/Boot.h"
+#include "content/DebugCommands.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
@@ -144,8 +147,9 @@ public:
     int awayAt = 0;
     int awaySeconds = 0;
     int reportAt = 0;
-    static constexpr const char* kParts[] = {"Title",    "RewardTxt",   "CoinIcon",
-                                             "BtnClaim", "BtnClaimAds", "BtnClose"};
+    std::vector<std::pair<int, std::string>> debugAt;
+    static constexpr const char* kParts[] = {"Title",       "RewardTxt", "CoinIcon",  "BtnClaim",
+                                             "BtnClaimAds", "BtnClose",  "BtnRevive", "HeartIcon"};
 
     void Update() override {
         engine::Engine& e = GetEngine();
@@ -155,6 +159,11 @@ public:
             e.Clock().SetLocal(e.Clock().Now());
             e.Clock().Advance(awaySeconds);
             e.ReturnToForeground();
+        }
+        for (auto& [at, word] : debugAt) {
+            std::string error;
+            if (frame == at && !content::RunDebugCommand(e, {"debug", word}, error))
+                std::cerr << "rehearsal_window_probe: " << error << "\n";
         }
         if (frame != reportAt) return;
         for (const char* part : kParts) ReportPart(e, part);
@@ -182,8 +191,12 @@ private:
         engine::Light* light = engine::Light::Main(e);
         if (!cam || !light) return;
         for (auto* r : e.FindObjectsOfType<engine::MeshRenderer>()) {
+            // The placeholder's stand-in or model, or the avatar's body in a stage.
             const std::string& name = r->GetGameObject().GetName();
-            if (name != "StandIn" && name != "Model") continue;
+            engine::GameObject* model = r->GetTransform().GetParent();
+            engine::GameObject* root = model ? model->GetTransform().GetParent() : nullptr;
+            const bool avatarBody = name == "Body" && root && root->CompareTag("Player");
+            if (name != "StandIn" && name != "Model" && !avatarBody) continue;
             if (!r->GetGameObject().ActiveInHierarchy()) continue;
             glm::vec3 base =
                 r->GetTransform().GetPosition() - glm::vec3(0, r->GetTransform().localScale.y, 0);
@@ -325,6 +338,7 @@ int main(int argc, char** argv) {
     bool tap = false, key = false, game = false;
     glm::ivec2 tapAt(0), away(0);
     int reportAt = 0;
+    std::vector<std::pair<int, std::string>> debugAt;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -356,6 +370,9 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (a == "--report" && hasValue && ParseInt(argv[i + 1], reportAt)) {
             ++i;
+        } else if (int at = 0; a == "--debug" && i + 2 < argc && ParseInt(argv[i + 1], at)) {
+            debugAt.emplace_back(at, argv[i + 2]);
+            i += 2;
         } else {
             std::cerr << "usage: rehearsal_window_probe [--screenshot FILE] [--frames N] [--shapes N] "
                          "[--resolution WxH] [--fps N] [--tap X Y] [--key W] [--data-dir DIR] [--quit-at N] "
@@ -375,6 +392,7 @@ int main(int argc, char** argv) {
             script->awayAt = away.x;
             script->awaySeconds = away.y;
             script->reportAt = reportAt;
+            script->debugAt = debugAt;
             return true;
         };
         return app::RunWindow(options);

@@ -10,6 +10,7 @@
 
 #include "content/Boot.h"
 #include "engine/ui/UiQuery.h"
+#include "game/combat/CharacterManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/Database.h"
@@ -44,6 +45,11 @@ protected:
         engine.DontDestroyOnLoad(&recorder->GetGameObject());
         evm->OnMoneyChange.Add(recorder, &Recorder::Money);
         evm->OnGemChange.Add(recorder, &Recorder::Gem);
+    }
+
+    // The avatar leaves the fight, so no kill income mixes with what a test watches.
+    void StopTheFight() {
+        if (auto* avatar = game::CharacterManager::GetCurrentPlayer()) avatar->SetActive(false);
     }
 
     std::string Scene() {

@@ -45,7 +45,10 @@ TEST(RewardSplit, AmountsPastThirtyTwoBitsStillAddUp) {
 
 class Burst : public HudFixture {
 protected:
-    void SetUp() override { Start(); }
+    void SetUp() override {
+        Start();
+        StopTheFight();
+    }
 };
 
 TEST_F(Burst, ACoinRewardFliesInTenIconsEachCreditingItsShareOnArrival) {

@@ -10,7 +10,10 @@ namespace {
 
 class Toasts : public HudFixture {
 protected:
-    void SetUp() override { Start(); }
+    void SetUp() override {
+        Start();
+        StopTheFight();
+    }
     bool Open(game::UiPanelType type) { return game::GUIManager::Instance()->IsShown(type); }
 };
 

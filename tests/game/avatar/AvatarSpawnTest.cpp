@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "AvatarFixture.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/combat/PlayerController.h"
+
+namespace avatartest {
+
+class AvatarSpawn : public AvatarFixture {
+protected:
+    // Loads a scene whose spawner then puts the avatar in with SpawnPlayer, as the duel and the date do.
+    game::CharacterManager* LoadAndSpawn(game::SceneIndex scene) {
+        game::LoadingManager::Instance()->LoadScene(scene, [this] {
+            game::CharacterManager::Existing()->SpawnPlayer(gm->data.armor.currentSelectedIndex);
+        });
+        engine::Ref<engine::GameObject> before(game::CharacterManager::GetCurrentPlayer());
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                engine::GameObject* now = game::CharacterManager::GetCurrentPlayer();
+                return !before && now;
+            },
+            30));
+        return game::CharacterManager::Existing();
+    }
+};
+
+TEST_F(AvatarSpawn, ADuelOrADateSpawnsAtTheChosenSpotWithNoPetAndNoName) {
+    Boot(R"({"user":{"totalLv":3},"petData":{"petUnlock":[0],"currentPetsIndex":0}})", "Gameplay");
+    EXPECT_NE(game::CharacterManager::Existing()->currentPets.Get(), nullptr) << "the hub brings the pet";
+    for (auto [scene, spot] : {std::pair{game::SceneIndex::FightTourament, 1}, {game::SceneIndex::Date, 0}}) {
+        gm->resetSpawn = false;
+        gm->spawnPosIndex = spot;
+        game::CharacterManager* cm = LoadAndSpawn(scene);
+        ASSERT_NE(cm, nullptr);
+        engine::GameObject* avatar = game::CharacterManager::GetCurrentPlayer();
+        const glm::vec3 expected = cm->spawnPosList[static_cast<size_t>(spot)]->GetTransform().GetPosition();
+        EXPECT_LT(glm::distance(avatar->GetTransform().GetPosition(), expected), 1e-4f)
+            << static_cast<int>(scene);
+        EXPECT_EQ(cm->currentPets.Get(), nullptr);
+        EXPECT_FALSE(avatar->GetTransform().Find("NameLabel")->ActiveSelf());
+    }
+}
+
+TEST_F(AvatarSpawn, TheHubSpawnsAtTheRememberedSpotUnlessTheSpawnIsReset) {
+    Boot(R"({"user":{"totalLv":3}})", "Gameplay");
+    gm->resetSpawn = false;
+    gm->spawn = {4, 0, 2};
+    LoadAndSpawn(game::SceneIndex::Gameplay);
+    EXPECT_LT(
+        glm::distance(game::CharacterManager::GetCurrentPlayer()->GetTransform().GetPosition(), gm->spawn),
+        1e-4f);
+}
+
+TEST_F(AvatarSpawn, AnArmorChangeRebuildsTheAvatarInPlace) {
+    Boot(R"({"user":{"totalLv":3}})", "Gameplay");
+    auto* cm = game::CharacterManager::Existing();
+    engine::GameObject* old = game::CharacterManager::GetCurrentPlayer();
+    old->GetTransform().SetPosition({2, 0, 3});
+    engine::Ref<engine::GameObject> oldRef(old);
+    cm->UpdatePlayerLevel(3);
+    engine.Step(kFrame);
+    engine::GameObject* now = game::CharacterManager::GetCurrentPlayer();
+    EXPECT_FALSE(oldRef);
+    EXPECT_EQ(now->GetName(), "Player4(Clone)");
+    EXPECT_LT(glm::distance(now->GetTransform().GetPosition(), glm::vec3(2, 0, 3)), 1e-4f);
+    EXPECT_EQ(cm->followCamPos->GetTransform().GetParent(), now);
+}
+
+TEST_F(AvatarSpawn, ThePetShopPreviewSwapsThePetOnItsSpotAndOnlyAChoiceLinksIt) {
+    Boot(R"({"user":{"totalLv":3},"petData":{"petUnlock":[0],"currentPetsIndex":0}})", "Gameplay");
+    auto* cm = game::CharacterManager::Existing();
+    auto* hub = game::CharacterManager::GetCurrentPlayer()->GetComponent<game::PlayerController>();
+    cm->petTrans = engine::Ref<engine::GameObject>(engine.CreateGameObject("PetShopSpot"));
+    cm->petTrans->GetTransform().SetPosition({5, 0, 5});
+    ASSERT_EQ(hub->pet.Get(), cm->currentPets.Get());
+    cm->UpdatePetView(1);
+    engine.Step(kFrame);
+    ASSERT_NE(cm->currentPets.Get(), nullptr);
+    EXPECT_EQ(cm->currentPets->GetName(), "PetChicken(Clone)");
+    EXPECT_EQ(cm->currentPets->GetTransform().GetPosition(), glm::vec3(5, 0, 5));
+    EXPECT_NE(hub->pet.Get(), cm->currentPets.Get()) << "a view links nothing";
+    cm->UpdatePet(2);
+    engine.Step(kFrame);
+    EXPECT_EQ(cm->currentPets->GetName(), "PetPig(Clone)");
+    EXPECT_EQ(hub->pet.Get(), cm->currentPets.Get());
+}
+
+TEST_F(AvatarSpawn, ADuelTakesTheAvatarOffStickControl) {
+    Boot(R"({"user":{"totalLv":3}})", "Gameplay");
+    game::CharacterManager* cm = LoadAndSpawn(game::SceneIndex::FightTourament);
+    cm->AddPlayerInFight();
+    engine::GameObject* avatar = game::CharacterManager::GetCurrentPlayer();
+    EXPECT_FALSE(avatar->GetComponent<game::PlayerController>()->IsEnabled());
+    EXPECT_FALSE(avatar->GetComponent<engine::NavMeshAgent>()->IsEnabled());
+}
+
+}  // namespace avatartest
