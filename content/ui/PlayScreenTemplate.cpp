@@ -208,9 +208,9 @@ void BuildBottom(GameObject& go, game::PlayScreen& panel) {
     panel.buttonBoss =
         RefOf(Button(*bottom, "BtnBoss", ThemeButton::Primary, {420, 140}, {0, -560}, "Fight Boss"));
     panel.buttonX2Speed = RefOf(
-        Button(*bottom, "BtnX2Speed", ThemeButton::Ad, {360, 130}, {-260, -780}, "x2 Speed", ThemeIcon::Ad));
+        Button(*bottom, "BtnX2Speed", ThemeButton::Ad, {440, 130}, {-255, -780}, "x2 Speed", ThemeIcon::Ad));
     panel.buttonX2Power = RefOf(
-        Button(*bottom, "BtnX2Power", ThemeButton::Ad, {360, 130}, {260, -780}, "x2 Power", ThemeIcon::Ad));
+        Button(*bottom, "BtnX2Power", ThemeButton::Ad, {440, 130}, {255, -780}, "x2 Power", ThemeIcon::Ad));
     panel.autoSkillButton =
         RefOf(Button(*bottom, "BtnAutoSkill", ThemeButton::Secondary, {200, 110}, {-400, -600}, "Auto"));
     panel.buttonSkillPreview =

@@ -419,6 +419,15 @@ void PlayScreen::BackToHome() {
         loading->LoadScene(SceneIndex::Gameplay, [] { PlayScreen::Show(); });
 }
 
+void PlayScreen::Rename() {
+    OptionalPanel::Show(UiPanelType::PopupRename);
+}
+
+void PlayScreen::ShowSkillPreview() {
+    OptionalPanel::Show(UiPanelType::PopupSkillSort);
+    SetActive(bottom, false);
+}
+
 void PlayScreen::GoToFightAd() {
     engine::Ref<PlayScreen> self(this);
     if (auto* ads = AdManager::Instance())

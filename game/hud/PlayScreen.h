@@ -91,6 +91,8 @@ public:
     void GoToFight();
     void GoToDateAd();
     void GoToDate();
+    void Rename();
+    void ShowSkillPreview();
 
     // Signal handlers.
     void Win();
