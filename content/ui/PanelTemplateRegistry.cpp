@@ -43,6 +43,7 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupWellDone, BuildPopupWellDone);
     registry.Register(game::UiPanelType::ScreenMainMenu, BuildScreenMainMenu);
     registry.Register(game::UiPanelType::PopupWelcomeBack, BuildPopupWelcomeBack);
+    registry.Register(game::UiPanelType::MainScreen, BuildMainScreen);
     registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     return registry;

@@ -165,9 +165,10 @@ void BuildCounters(GameObject& go, game::PlayScreen& panel) {
     GameObject* fly = Group(go, "Rewards");
     auto* coins = fly->AddComponent<game::MoneyClaimFx>();
     coins->moneyIcon = RefOf(coinIcon);
-    coins->spawnTrans = RefOf(UiFactory::CreateObject(e, "CoinSpawn", fly, {10, 10}, {0, 0}));
-    coins->minRdTrans = RefOf(UiFactory::CreateObject(e, "CoinSpreadMin", fly, {10, 10}, {-180, -140}));
-    coins->maxRdTrans = RefOf(UiFactory::CreateObject(e, "CoinSpreadMax", fly, {10, 10}, {180, 140}));
+    // Coins spread above the fight, clear of the avatar in the lower middle of the screen.
+    coins->spawnTrans = RefOf(UiFactory::CreateObject(e, "CoinSpawn", fly, {10, 10}, {0, 60}));
+    coins->minRdTrans = RefOf(UiFactory::CreateObject(e, "CoinSpreadMin", fly, {10, 10}, {-200, -20}));
+    coins->maxRdTrans = RefOf(UiFactory::CreateObject(e, "CoinSpreadMax", fly, {10, 10}, {200, 140}));
     coins->moneyClaimTemplate = FlyingIcon("CoinClaim", ThemeIcon::Coin, 80, false);
     coins->moneyIconTemplate = FlyingIcon("CoinKill", ThemeIcon::Coin, 80, true);
     coins->moneyReward = Ref<engine::Label>(RewardLabel(*fly, "MoneyReward", {0, -150}));

@@ -3,6 +3,7 @@
 #include "content/ui/PanelTemplateRegistry.h"
 #include "content/ui/Theme.h"
 #include "engine/ui/Label.h"
+#include "game/hud/MainScreen.h"
 #include "game/hud/PopupWelcomeBack.h"
 #include "game/hud/TemplatePopup.h"
 
@@ -64,6 +65,20 @@ void BuildPopupWelcomeBack(engine::GameObject& go) {
     panel->bonusIncome = engine::Ref<engine::Label>(bonus);
     panel->btnClaim = engine::Ref<engine::Button>(claim);
     panel->btnBonusClaim = engine::Ref<engine::Button>(claimBonus);
+}
+
+void BuildMainScreen(engine::GameObject& go) {
+    auto* panel = BuildPanelRoot<game::MainScreen>(go);
+    auto* back = Theme::Dim(go, "Backdrop");
+    back->color = Theme::Colors().dark;
+    auto* title =
+        Theme::Text(go, "Title", "Rehearsal", ThemeText::Title, ThemeSurface::Dark, {900, 200}, {0, 420});
+    title->fontSize = 120;
+    auto* start = Theme::Button(go, "BtnStart", ThemeButton::Primary, {520, 170}, {0, -200}, "Start");
+    auto* setting =
+        Theme::Button(go, "BtnSetting", ThemeButton::Secondary, {420, 130}, {0, -420}, "Settings");
+    panel->btnStart = engine::Ref<engine::Button>(start);
+    panel->btnSetting = engine::Ref<engine::Button>(setting);
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 // Builds the small popups that only show their card (tea break, tutorial, welcome, well done, the
-// main menu screen) and the welcome-back popup with its two claims.
+// main menu screen), the welcome-back popup with its two claims and the start screen.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -12,5 +12,6 @@ void BuildPopupWelcomePlayGame(engine::GameObject& root);
 void BuildPopupWellDone(engine::GameObject& root);
 void BuildScreenMainMenu(engine::GameObject& root);
 void BuildPopupWelcomeBack(engine::GameObject& root);
+void BuildMainScreen(engine::GameObject& root);
 
 }  // namespace content

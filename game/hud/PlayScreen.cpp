@@ -166,6 +166,7 @@ void PlayScreen::Init() {
     CheckGirlNPCState();
     CheckScene();
     if (auto* audio = AudioAssistant::Instance()) audio->PlayAgain();
+    if (InHub(GetEngine())) OfferInHub();
 }
 
 void PlayScreen::CheckScene(bool active) {
@@ -192,8 +193,21 @@ void PlayScreen::CheckScene() {
 
 void PlayScreen::LayOutHub() {
     auto* gm = Gm();
-    if (gm) SpawnAvatar(true, gm->data.armor.currentSelectedIndex);
+    if (!gm) return;
+    SpawnAvatar(true, gm->data.armor.currentSelectedIndex);
     if (auto* audio = AudioAssistant::Instance()) audio->PlayMusic("Background", 0.3f, 0);
+}
+
+void PlayScreen::OfferInHub() {
+    auto* gm = Gm();
+    if (!gm) return;
+    auto& user = gm->data.user;
+    if (user.timeClickButtonHome >= 2 && gm->data.tutorialData.firstBackToHome && ShowOfferAds()) {
+        user.lastOfferAds = GetEngine().Clock().Now();  // saved with the next save
+        OptionalPanel::Show(UiPanelType::PopupOfferReward);
+    } else if (user.timeClickButtonHome >= 2 && !user.rated) {
+        OptionalPanel::Show(UiPanelType::PopupRate);
+    }
 }
 
 void PlayScreen::LayOutStage() {

@@ -130,6 +130,8 @@ private:
     void CheckGirlNPCState();
     void LayOutHub();
     void LayOutStage();
+    // The offer or the rating popup for a player who came back to the hub a few times.
+    void OfferInHub();
     engine::Routine WarningBoss();
 };
 

@@ -184,19 +184,19 @@ private:
         }
     }
 
-    // A fighter of the stage (a placeholder stage's stand-in, or a wave enemy's body), a ground
-    // point in the shadow of its upper part, and one beside that shadow in open, lit ground.
+    // The stage's fighter (the placeholder's stand-in or the avatar), a ground point in the shadow
+    // of its upper part, and one beside that shadow in open, lit ground.
     static void ReportStage(engine::Engine& e) {
         engine::Camera* cam = engine::Camera::Main(e);
         engine::Light* light = engine::Light::Main(e);
         if (!cam || !light) return;
         for (auto* r : e.FindObjectsOfType<engine::MeshRenderer>()) {
-            // The placeholder's stand-in or model, or the avatar's body in a stage.
+            // The placeholder's stand-in, or the avatar's body in a stage.
             const std::string& name = r->GetGameObject().GetName();
             engine::GameObject* model = r->GetTransform().GetParent();
             engine::GameObject* root = model ? model->GetTransform().GetParent() : nullptr;
             const bool avatarBody = name == "Body" && root && root->CompareTag("Player");
-            if (name != "StandIn" && name != "Model" && !avatarBody) continue;
+            if (name != "StandIn" && !avatarBody) continue;
             if (!r->GetGameObject().ActiveInHierarchy()) continue;
             glm::vec3 base =
                 r->GetTransform().GetPosition() - glm::vec3(0, r->GetTransform().localScale.y, 0);
