@@ -68,6 +68,14 @@ TEST_F(Burst, ACoinRewardFliesInTenIconsEachCreditingItsShareOnArrival) {
     EXPECT_FALSE(Shown("MoneyReward")) << "the label hides after the burst";
 }
 
+TEST_F(Burst, AFractionOfACoinIsDroppedWhileTheLabelRoundsIt) {
+    const double before = gm->data.user.money;
+    evm->OnClaimMoney.Dispatch(999.9, nullptr);
+    EXPECT_EQ(Text("MoneyReward"), "+1000");
+    Seconds(2);
+    EXPECT_EQ(gm->data.user.money, before + 999);
+}
+
 TEST_F(Burst, TheCounterRollsToTheTotalWithinAFifthOfASecondOfTheLastIcon) {
     gm->data.user.money = 0;
     evm->OnClaimMoney.Dispatch(1234, nullptr);
