@@ -26,11 +26,12 @@ void GemTween::Show(int value) {
 }
 
 void GemTween::OnGemChange(bool success) {
-    engine::Tween::KillTweensOf(*this);
+    // A refused spend changes nothing: a roll still running goes on to the saved total.
     if (!success) {
         OptionalPanel::Show(UiPanelType::PopupNotEnoughGem);
         return;
     }
+    engine::Tween::KillTweensOf(*this);
     auto* gm = GameManager::Existing();
     if (!gm) return;
     engine::Ref<GemTween> self(this);

@@ -25,11 +25,12 @@ void MoneyTween::Show(double value) {
 }
 
 void MoneyTween::OnMoneyChange(bool success) {
-    engine::Tween::KillTweensOf(*this);
+    // A refused spend changes nothing: a roll still running goes on to the saved total.
     if (!success) {
         OptionalPanel::Show(UiPanelType::PopupNotEnoughCoint);
         return;
     }
+    engine::Tween::KillTweensOf(*this);
     auto* gm = GameManager::Existing();
     if (!gm) return;
     engine::Ref<MoneyTween> self(this);

@@ -85,6 +85,16 @@ TEST_F(Burst, TheCounterRollsToTheTotalWithinAFifthOfASecondOfTheLastIcon) {
     EXPECT_EQ(Text("MoneyText"), "1.23K");
 }
 
+TEST_F(Burst, ARefusedSpendLeavesTheCounterRollingToTheSavedTotal) {
+    gm->data.user.money = 0;
+    gm->AddMoney(5000);
+    Seconds(0.1);  // half way through the roll
+    EXPECT_FALSE(gm->SpendMoney(1e12));
+    Seconds(0.15);
+    EXPECT_EQ(Text("MoneyText"), "5K");
+    EXPECT_EQ(gm->data.user.money, 5000);
+}
+
 TEST_F(Burst, GemRewardsUseOneIconPerGemUpToTen) {
     struct Case {
         int gems;
