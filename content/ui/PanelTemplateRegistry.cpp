@@ -1,9 +1,12 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
+#include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
+#include "content/ui/TemplatePopupTemplates.h"
+#include "content/ui/ToastTemplates.h"
 
 namespace content {
 
@@ -32,6 +35,16 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     PanelTemplateRegistry registry;
     // Each concrete panel adds its builder here as it is written.
     registry.Register(game::UiPanelType::PopupOfflineReward, BuildPopupOfflineReward);
+    registry.Register(game::UiPanelType::PlayScreen, BuildPlayScreen);
+    registry.Register(game::UiPanelType::PopupNotification, BuildPopupNotification);
+    registry.Register(game::UiPanelType::PopupNoInternet, BuildPopupNoInternet);
+    registry.Register(game::UiPanelType::PopupTeaBreak, BuildPopupTeaBreak);
+    registry.Register(game::UiPanelType::PopupTutorial, BuildPopupTutorial);
+    registry.Register(game::UiPanelType::PopupWelcomePlayGame, BuildPopupWelcomePlayGame);
+    registry.Register(game::UiPanelType::PopupWellDone, BuildPopupWellDone);
+    registry.Register(game::UiPanelType::ScreenMainMenu, BuildScreenMainMenu);
+    registry.Register(game::UiPanelType::PopupWelcomeBack, BuildPopupWelcomeBack);
+    registry.Register(game::UiPanelType::MainScreen, BuildMainScreen);
     registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);

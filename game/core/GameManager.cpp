@@ -115,8 +115,8 @@ bool GameManager::SpendGem(int value) {
     return ok;
 }
 
-void GameManager::AddExp(int /*value*/) {
-    // The stage progress lives in the stage manager, which stages bring with them.
+void GameManager::AddExp(int value) {
+    if (auto& add = Features().addExp) add(value);
 }
 
 void GameManager::NextLevel() {

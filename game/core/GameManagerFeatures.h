@@ -18,6 +18,8 @@ struct GameManagerFeatures {
     std::function<void(std::function<void()> done)> consentStep;
     // The first gameplay scene has loaded: the play screen.
     std::function<void()> gameplayLoaded;
+    // A kill added to the stage progress, which lives in the stage's own manager.
+    std::function<void(int value)> addExp;
     // The first gameplay scene is loading: the ad mediation.
     std::function<void()> startAds;
     // The time away earned the offline reward: its popup.

@@ -1,12 +1,17 @@
 #include "game/hud/HudFeatures.h"
 
+#include "game/combat/WaveManager.h"
 #include "game/core/GameManager.h"
 #include "game/hud/PlayScreen.h"
 
 namespace game {
 
 void RegisterHudFeatures() {
-    GameManager::Features().gameplayLoaded = [] { PlayScreen::Show(); };
+    auto& features = GameManager::Features();
+    features.gameplayLoaded = [] { PlayScreen::Show(); };
+    features.addExp = [](int value) {
+        if (auto* stage = WaveManager::Existing()) stage->currentLevelProcess += value;
+    };
 }
 
 }  // namespace game

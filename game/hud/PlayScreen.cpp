@@ -1,41 +1,491 @@
 #include "game/hud/PlayScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "game/combat/Boss.h"
 #include "game/combat/CharacterManager.h"
+#include "game/combat/Player.h"
+#include "game/combat/WaveManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/analytics/AnalyticEvent.h"
+#include "game/core/analytics/AnalyticManager.h"
 #include "game/core/audio/AudioAssistant.h"
+#include "game/core/save/Database.h"
+#include "game/core/scene/LoadingManager.h"
+#include "game/core/ui/Context.h"
+#include "game/core/ui/QVButton.h"
+#include "game/core/utils/Utils.h"
+#include "game/hud/ExpClaim.h"
+#include "game/hud/GemClaimFx.h"
+#include "game/hud/MoneyClaimFx.h"
+#include "game/hud/OptionalPanel.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdPlacement.h"
 
 namespace game {
-
 namespace {
-constexpr uintptr_t kWinListener = 1;
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (auto* g = go.Get()) g->SetActive(on);
+}
+bool Showing(const engine::Ref<engine::GameObject>& go) {
+    auto* g = go.Get();
+    return g && g->ActiveSelf();
+}
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (auto* l = label.Get()) l->SetText(text);
 }
 
-void PlayScreen::Show() {
-    auto* evm = EventGlobalManager::Instance();
-    // Registered before the avatar is spawned, so the avatar's own win handler (newer) runs first and
-    // still sees the won stage's totalLv.
-    if (evm) evm->OnCompleteLevel.Add(evm, kWinListener, [] { Win(); });
-    CheckScene();
-    if (evm) evm->OnStartGame.Dispatch();
+bool InHub(engine::Engine& e) {
+    engine::Scene* scene = e.GetActiveScene();
+    return scene && scene->GetName() == "Gameplay";
 }
 
-void PlayScreen::CheckScene() {
-    auto* gm = GameManager::Instance();
+// The avatar of the scene: driven by the stick in the hub, fighting by itself at a stage's gate.
+void SpawnAvatar(bool hub, int armor) {
     auto* cm = CharacterManager::Existing();
-    if (!gm || !cm) return;
-    engine::Scene* scene = cm->GetEngine().GetActiveScene();
-    const int armor = gm->data.armor.currentSelectedIndex;
-    const bool hub = scene && scene->GetName() == "Gameplay";
+    if (!cm) return;
     if (hub)
         cm->SpawnPlayer(armor);
     else
         cm->SpawnPlayerInFarm(armor);
-    if (auto* audio = AudioAssistant::Instance()) audio->PlayMusic(hub ? "Background" : "Farm", 0.3f, 0);
+}
+
+// Whether the avatar is after the stage's boss; nothing when there is no avatar.
+std::optional<bool> AvatarFightsBoss() {
+    engine::GameObject* avatar = CharacterManager::GetCurrentPlayer();
+    Player* player = avatar ? avatar->GetComponent<Player>() : nullptr;
+    if (!player) return std::nullopt;
+    auto* stage = WaveManager::Existing();
+    Boss* boss = stage ? stage->boss.Get() : nullptr;
+    return boss && player->target.Get() == static_cast<CharacterBase*>(boss);
+}
+
+}  // namespace
+
+PlayScreen* PlayScreen::Show() {
+    if (auto* evm = EventGlobalManager::Instance()) evm->OnStartGame.Dispatch();
+    return TypedPanel::Show();
+}
+
+int PlayScreen::RemainOf(const engine::DateTime& last) {
+    auto* gm = GameManager::Existing();
+    if (!gm) return 0;
+    int64_t elapsed = engine::DateTime::WholeSecondsBetween(gm->GetEngine().Clock().Now(), last);
+    // A stamp never set lies ages back: clamp before narrowing, so it reads as long over.
+    int64_t remain = kNpcCooldownSeconds - std::clamp<int64_t>(elapsed, INT32_MIN / 2, INT32_MAX / 2);
+    return static_cast<int>(remain);
+}
+
+int PlayScreen::GetRemainFightNPC() {
+    auto* gm = GameManager::Existing();
+    return gm ? RemainOf(gm->data.user.lastFightNPC) : 0;
+}
+
+int PlayScreen::GetRemainDateNPC() {
+    auto* gm = GameManager::Existing();
+    return gm ? RemainOf(gm->data.user.lastDateNPC) : 0;
+}
+
+double PlayScreen::TimeShowAdsOffer() const {
+    auto* gm = GameManager::Existing();
+    if (!gm) return 0;
+    return engine::DateTime::SecondsBetween(gm->GetEngine().Clock().Now(), gm->data.user.lastOfferAds);
+}
+
+bool PlayScreen::ShowOfferAds() {
+    auto* gm = GameManager::Existing();
+    if (!gm) return false;
+    return engine::DateTime::SecondsBetween(gm->GetEngine().Clock().Now(), gm->data.user.lastOfferAds) >=
+           kOfferAdsSeconds;
+}
+
+std::vector<PlayScreen::Bound> PlayScreen::Controls() const {
+    return {{backToHomeButton, &PlayScreen::BackToHome}, {buttonBoss, &PlayScreen::BossButton},
+            {pvpInteractButton, &PlayScreen::GoToFight}, {pvpInteractButtonAd, &PlayScreen::GoToFightAd},
+            {girlInteractButton, &PlayScreen::GoToDate}, {girlInteractButtonAd, &PlayScreen::GoToDateAd}};
+}
+
+void PlayScreen::RegisterEvent() {
+    for (auto& c : Controls())
+        if (auto* go = c.control.Get())
+            if (auto* b = go->GetComponent<engine::Button>()) b->onClick.AddListener(this, c.press);
+    auto* evm = Evm();
+    if (!evm) return;
+    evm->OnCompleteLevel.Add(this, &PlayScreen::Win);
+    evm->OnUpdatePlayerInformation.Add(this, &PlayScreen::UpdatePlayerInformation);
+    evm->OnKillEnemy.Add(this, &PlayScreen::UpdateIncomeInFarm);
+    evm->OnClaimMoney.Add(this, &PlayScreen::ClaimMoney);
+    evm->OnClaimGem.Add(this, &PlayScreen::ClaimGem);
+    evm->OnClaimGem3D.Add(this, &PlayScreen::ClaimGem3D);
+    evm->OnUseSkill.Add(this, &PlayScreen::SetInteractSkillButton);
+    evm->OnFightBoss.Add(this, &PlayScreen::ShowWarningBoss);
+    evm->OnEverySecondTick.Add(this, &PlayScreen::OnEverySecondTick);
+    evm->OnInteractPvPNPC.Add(this, &PlayScreen::SetFightButtonState);
+    evm->OnInteractGirlNPC.Add(this, &PlayScreen::SetDateButtonState);
+    evm->OnShowChestButton.Add(this, &PlayScreen::ShowButtonOpenChess);
+    evm->OnShowPopup.Add(this, &PlayScreen::SetActiveBottom);
+    evm->OnEndUseSkill.Add(this, &PlayScreen::CheckShowBossButton);
+    evm->OnChangeName.Add(this, &PlayScreen::SetTextButtonChangeName);
+}
+
+void PlayScreen::UnregisterEvent() {
+    for (auto& c : Controls())
+        if (auto* go = c.control.Get())
+            if (auto* b = go->GetComponent<engine::Button>()) b->onClick.RemoveListener(this, c.press);
+    // Only while the hub still exists: asking for it here would build a new one during teardown.
+    auto* evm = EventGlobalManager::Existing();
+    if (!evm) return;
+    evm->OnCompleteLevel.Remove(this, &PlayScreen::Win);
+    evm->OnUpdatePlayerInformation.Remove(this, &PlayScreen::UpdatePlayerInformation);
+    evm->OnKillEnemy.Remove(this, &PlayScreen::UpdateIncomeInFarm);
+    evm->OnClaimMoney.Remove(this, &PlayScreen::ClaimMoney);
+    evm->OnClaimGem.Remove(this, &PlayScreen::ClaimGem);
+    evm->OnClaimGem3D.Remove(this, &PlayScreen::ClaimGem3D);
+    evm->OnUseSkill.Remove(this, &PlayScreen::SetInteractSkillButton);
+    evm->OnFightBoss.Remove(this, &PlayScreen::ShowWarningBoss);
+    evm->OnEverySecondTick.Remove(this, &PlayScreen::OnEverySecondTick);
+    evm->OnInteractPvPNPC.Remove(this, &PlayScreen::SetFightButtonState);
+    evm->OnInteractGirlNPC.Remove(this, &PlayScreen::SetDateButtonState);
+    evm->OnShowChestButton.Remove(this, &PlayScreen::ShowButtonOpenChess);
+    evm->OnShowPopup.Remove(this, &PlayScreen::SetActiveBottom);
+    evm->OnEndUseSkill.Remove(this, &PlayScreen::CheckShowBossButton);
+    evm->OnChangeName.Remove(this, &PlayScreen::SetTextButtonChangeName);
+}
+
+void PlayScreen::Init() {
+    if (auto* evm = Evm()) evm->OnShowPopup.Dispatch(true);
+    SetActive(winText, false);
+    auto* gm = Gm();
+    if (gm) gm->playerCanMove = true;
+    CheckFightNPCState();
+    CheckGirlNPCState();
+    CheckScene();
+    if (auto* audio = AudioAssistant::Instance()) audio->PlayAgain();
+    if (InHub(GetEngine())) OfferInHub();
+}
+
+void PlayScreen::CheckScene(bool active) {
+    SetActive(warningText, false);
+    for (auto* hubOnly : {&joystick, &moveTut, &emojiButton, &btnRename}) SetActive(*hubOnly, active);
+    for (auto* stageOnly : {&infor, &gymLevel, &gymItemView, &homeButton, &skill})
+        SetActive(*stageOnly, !active);
+    SetActive(buttonOpenChess, false);
+    if (active)
+        for (auto* b : {&buttonX2Speed, &buttonX2Power, &buttonBoss, &buttonSkillPreview, &autoSkillButton})
+            SetActive(*b, false);
+}
+
+void PlayScreen::CheckScene() {
+    const bool hub = InHub(GetEngine());
+    CheckScene(hub);
+    SetTextButtonChangeName();
+    ShowButtonHome(hub, false);
+    if (hub)
+        LayOutHub();
+    else
+        LayOutStage();
+}
+
+void PlayScreen::LayOutHub() {
+    auto* gm = Gm();
+    if (!gm) return;
+    SpawnAvatar(true, gm->data.armor.currentSelectedIndex);
+    if (auto* audio = AudioAssistant::Instance()) audio->PlayMusic("Background", 0.3f, 0);
+}
+
+void PlayScreen::OfferInHub() {
+    auto* gm = Gm();
+    if (!gm) return;
+    auto& user = gm->data.user;
+    if (user.timeClickButtonHome >= 2 && gm->data.tutorialData.firstBackToHome && ShowOfferAds()) {
+        user.lastOfferAds = GetEngine().Clock().Now();  // saved with the next save
+        OptionalPanel::Show(UiPanelType::PopupOfferReward);
+    } else if (user.timeClickButtonHome >= 2 && !user.rated) {
+        OptionalPanel::Show(UiPanelType::PopupRate);
+    }
+}
+
+void PlayScreen::LayOutStage() {
+    auto* gm = Gm();
+    if (!gm) return;
+    SpawnAvatar(false, gm->data.armor.currentSelectedIndex);
+    if (auto* audio = AudioAssistant::Instance()) audio->PlayMusic("Farm", 0.3f, 0);
+    const auto& user = gm->data.user;
+    SetActive(buttonX2Speed, !gm->X2CountDown && user.totalLv >= 2);
+    SetActive(buttonX2Power, !gm->X2CountDownPower && user.totalLv >= 4);
+    SetActive(buttonBoss, false);
+    UpdatePlayerInformation();
+    buttonBossTween.Kill();
+    engine::Ref<PlayScreen> self(this);
+    float speed = gm->GetGameSpeed() > 0 ? gm->GetGameSpeed() : 1.0f;
+    buttonBossTween = engine::Tween::DelayedCall(*this, kBossButtonDelay / speed, [self] {
+                          if (auto* p = self.Get()) p->CheckShowBossButton();
+                      }).SetUnscaled();
+    if (auto* exp = expClaim.Get()) exp->AwakeWave();
+    SetActive(backToHomeButton, user.totalLv > 1);
+    SetActive(buttonSkillPreview, gm->data.skillData.skillUnlock > 0);
+    SetActive(autoSkillButton, gm->data.tutorialData.autoSkill);
+}
+
+void PlayScreen::ShowButtonHome(bool show, bool instant) {
+    auto* gm = Gm();
+    if (!gm || !gm->data.tutorialData.upgradeWeapon || !show) {
+        for (auto& b : _groupButtonHome)
+            if (auto* button = b.Get()) button->Hide(true);
+        return;
+    }
+    for (size_t i = 0; i < _groupButtonHome.size(); ++i) {
+        QVButton* button = _groupButtonHome[i].Get();
+        if (!button) continue;
+        if (instant) {
+            button->Show(true);
+            continue;
+        }
+        button->Hide(true);
+        engine::Ref<QVButton> keep(button);
+        engine::Tween::DelayedCall(*button, static_cast<float>(i) * 0.1f, [keep] {
+            if (auto* b = keep.Get()) b->Show(false);
+        }).SetUnscaled();
+    }
+}
+
+void PlayScreen::UpdatePlayerInformation() {
+    auto* gm = Gm();
+    if (!gm) return;
+    const auto& p = gm->data.playerData;
+    const auto& user = gm->data.user;
+    SetText(health, Context::CompactString(p.health * user.multiplierArmor));
+    SetText(damage, Context::CompactString(p.damage * user.multiplierWeapon));
+    char crit[32];
+    std::snprintf(crit, sizeof crit, "%.1f%%", static_cast<double>(p.criticalChance));
+    SetText(critChance, crit);
+    SetText(recovery, Context::CompactString(p.healPerSecond * user.multiplierArmor) + "/s");
+}
+
+void PlayScreen::SetTextButtonChangeName() {
+    auto* gm = Gm();
+    if (gm) SetText(renameText, gm->data.user.firstTimeRename ? "Rename" : "Your Name");
+}
+
+void PlayScreen::UpdateIncomeInFarm() {
+    auto* gm = Gm();
+    if (!gm) return;
+    gm->AddExp(1);
+    if (auto* exp = expClaim.Get()) exp->UpdateProcessLevel();
+    if (auto* fx = moneyClaimFx.Get()) fx->SpawnMoneyInKillEnemy(gm->data.playerData.income);
+    if (gm->GetProbability(1))
+        if (auto* fx = gemClaimFx.Get()) fx->SpawnGemInKillEnemy(1);
+}
+
+void PlayScreen::ClaimMoney(double value, engine::Transform* spawn) {
+    if (auto* fx = moneyClaimFx.Get()) fx->ClaimMoney(value, spawn, kClaimIcons, kClaimInterval);
+}
+
+void PlayScreen::ClaimGem(int value, engine::Transform* spawn) {
+    if (auto* fx = gemClaimFx.Get())
+        fx->ClaimGem(value, spawn, std::clamp(value, 0, kClaimIcons), kClaimInterval);
+}
+
+void PlayScreen::ClaimGem3D(int value, glm::vec3 position) {
+    if (auto* fx = gemClaimFx.Get())
+        fx->ClaimGem(value, position, std::clamp(value, 0, kClaimIcons), kClaimInterval);
+}
+
+void PlayScreen::SetInteractSkillButton(int skillType) {
+    if (skillType == 0) SetActive(buttonBoss, false);
+}
+
+void PlayScreen::ShowWarningBoss() {
+    StartCoroutine(WarningBoss());
+}
+
+engine::Routine PlayScreen::WarningBoss() {
+    SetActive(warningText, true);
+    co_await engine::WaitForSeconds{kBossWarningSeconds};
+    SetActive(warningText, false);
+}
+
+void PlayScreen::OnEverySecondTick() {
+    CheckFightNPCState();
+    CheckGirlNPCState();
+    timeDisableButtonChallenge -= 1;
+}
+
+void PlayScreen::CheckButtonState() {
+    CheckFightNPCState();
+    CheckGirlNPCState();
+}
+
+void PlayScreen::CheckFightNPCState() {
+    int r = GetRemainFightNPC();
+    if (r > 0) {
+        SetText(challenge, Utils::ToTimeFormat(r));
+    } else if (Showing(pvpInteractButtonAd)) {
+        SetActive(pvpInteractButton, true);
+        SetActive(pvpInteractButtonAd, false);
+    }
+}
+
+void PlayScreen::CheckGirlNPCState() {
+    int r = GetRemainDateNPC();
+    if (r > 0) {
+        SetText(date, Utils::ToTimeFormat(r));
+    } else if (Showing(girlInteractButtonAd)) {
+        SetActive(girlInteractButton, true);
+        SetActive(girlInteractButtonAd, false);
+    }
+}
+
+void PlayScreen::SetFightButtonState(bool active) {
+    if (timeDisableButtonChallenge >= 0) return;
+    bool free = GetRemainFightNPC() <= 0;
+    SetActive(pvpInteractButton, active && free);
+    SetActive(pvpInteractButtonAd, active && !free);
+}
+
+void PlayScreen::SetDateButtonState(bool active) {
+    bool free = GetRemainDateNPC() <= 0;
+    SetActive(girlInteractButton, active && free);
+    SetActive(girlInteractButtonAd, active && !free);
+}
+
+void PlayScreen::OnCamTutorial(int disableSeconds) {
+    timeDisableButtonChallenge = disableSeconds;
+    SetActive(pvpInteractButton, false);
+    SetActive(pvpInteractButtonAd, false);
+}
+
+void PlayScreen::ShowButtonOpenChess(int type, bool active) {
+    SetActive(buttonOpenChess, active);
+    if (active) {
+        timeDisableButtonChallenge = 3;
+        SetActive(pvpInteractButton, false);
+        SetActive(pvpInteractButtonAd, false);
+    }
+    SetActive(coinRewardIcon, type == 0);
+    if (auto* l = coinReward.Get()) l->GetGameObject().SetActive(type == 0);
+    SetActive(gemRewardIcon, type == 2);
+    if (auto* l = gemReward.Get()) l->GetGameObject().SetActive(type == 2);
+    auto* gm = Gm();
+    if (!gm) return;
+    if (type != 0)
+        SetText(gemReward, "+" + std::to_string(gm->data.user.gemInChest));
+    else
+        SetText(coinReward, "+" + Context::CompactString(std::ceil(gm->data.playerData.income * 10)));
+}
+
+void PlayScreen::SetActiveBottom(bool active) {
+    SetActive(bottom, active);
+}
+
+void PlayScreen::CheckShowBossButton() {
+    auto fightsBoss = AvatarFightsBoss();
+    if (!fightsBoss) return;
+    auto* gm = Gm();
+    if (!gm) return;
+    if (gm->data.user.bossActive || gm->OnBossStage) {
+        SetActive(buttonBoss, false);
+        return;
+    }
+    SetActive(buttonBoss, !*fightsBoss);
+}
+
+void PlayScreen::BossButton() {
+    SetActive(buttonBoss, false);
+    if (auto* evm = Evm()) evm->OnFightBoss.Dispatch();
+    if (auto* audio = AudioAssistant::Instance()) audio->PlayMusic("Boss Fight", 0.3f, 0);
+    auto* gm = Gm();
+    if (gm && !gm->data.user.firstButtonBoss) {
+        gm->data.user.firstButtonBoss = true;
+        AnalyticManager::LogEvent(AnalyticEvent::fightAgainBossFirstTime);
+    }
 }
 
 void PlayScreen::Win() {
-    if (auto* gm = GameManager::Existing()) gm->NextLevel();
+    SetActive(infor, false);
+    AudioAssistant::Shot(TypeSound::UnlockNewPet);
+    SetActive(winText, true);
+    if (auto* banner = winText.Get()) {
+        engine::Transform& t = banner->GetTransform();
+        engine::Tween::KillTweensOf(t);
+        t.localScale = glm::vec3(0.0f);
+        engine::Tween::Scale(t, 1.0f, 0.3f);
+    }
+    if (auto* gm = Gm()) gm->NextLevel();
+}
+
+void PlayScreen::BackToHome() {
+    auto* gm = Gm();
+    if (!gm) return;
+    gm->data.user.timeClickButtonHome += 1;
+    buttonBossTween.Kill();
+    x2PowerTutTween.Kill();
+    engine::Ref<PlayScreen> keep(this);
+    Close();
+    if (gm->data.user.totalLv > 2)
+        if (auto* ads = AdManager::Instance()) ads->ShowInterstitialAd(AdPlacement::homeButton, false);
+    if (auto* loading = LoadingManager::Instance())
+        loading->LoadScene(SceneIndex::Gameplay, [] { PlayScreen::Show(); });
+}
+
+void PlayScreen::Rename() {
+    OptionalPanel::Show(UiPanelType::PopupRename);
+}
+
+void PlayScreen::ShowSkillPreview() {
+    OptionalPanel::Show(UiPanelType::PopupSkillSort);
+    SetActive(bottom, false);
+}
+
+void PlayScreen::GoToFightAd() {
+    engine::Ref<PlayScreen> self(this);
+    if (auto* ads = AdManager::Instance())
+        ads->ShowRewardedAds(AdPlacement::fightNPC, [self] {
+            if (auto* p = self.Get()) p->GoToFight();
+        });
+}
+
+void PlayScreen::GoToFight() {
+    auto* gm = Gm();
+    if (!gm) return;
+    if (timeDisableButtonChallenge < 0) {
+        SetActive(pvpInteractButton, false);
+        SetActive(pvpInteractButtonAd, false);
+    }
+    gm->tourament = false;
+    gm->data.user.lastFightNPC = GetEngine().Clock().Now();
+    Database::SaveData();
+    gm->resetSpawn = false;
+    AnalyticManager::LogEvent(AnalyticEvent::ChallengeNPC);
+    if (auto* loading = LoadingManager::Instance())
+        loading->LoadScene(SceneIndex::FightTourament,
+                           [] { OptionalPanel::Show(UiPanelType::ScreenFightTouramentMain); });
+}
+
+void PlayScreen::GoToDateAd() {
+    engine::Ref<PlayScreen> self(this);
+    if (auto* ads = AdManager::Instance())
+        ads->ShowRewardedAds(AdPlacement::goTodate, [self] {
+            if (auto* p = self.Get()) p->GoToDate();
+        });
+}
+
+void PlayScreen::GoToDate() {
+    auto* gm = Gm();
+    if (!gm) return;
+    SetActive(girlInteractButton, false);
+    SetActive(girlInteractButtonAd, false);
+    gm->data.user.lastDateNPC = GetEngine().Clock().Now();
+    Database::SaveData();
+    gm->resetSpawn = false;
+    AnalyticManager::LogEvent(AnalyticEvent::DatingNPC);
+    if (auto* loading = LoadingManager::Instance())
+        loading->LoadScene(SceneIndex::Date, [] { OptionalPanel::Show(UiPanelType::ScreenDate); });
 }
 
 }  // namespace game

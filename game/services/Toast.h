@@ -1,5 +1,5 @@
-// Short notices to the player (no video to watch, no internet). Until their popups exist the texts
-// go to the debug log and are kept for the run, so scripts and tests can read what was shown.
+// Short notices to the player (no video to watch, no internet), shown as the HUD's toasts. The
+// texts are also kept for the run, so scripts and tests can read what was shown.
 #pragma once
 
 #include <string>

@@ -473,3 +473,42 @@ TEST_F(WindowSmokeTest, TheReviveOfferShowsItsHeartAndItsAdButtonOverTheBossFigh
     EXPECT_GT(Look(img, {bx + 90, by}, 3).blueDominance, 40) << "the ad button's purple";
     EXPECT_GE(RegionContrast(img, marks["BtnClose"], 60, 15), 4.5f) << "the decline label reads";
 }
+
+TEST_F(WindowSmokeTest, AStageHudShowsItsCountersStageBarAndButtonsAndAKillCoinReachesTheCounter) {
+    // A strong avatar at level 4 with no coins goes through the hub's gate into the next stage.
+    fs::path save = dir / "save.json", script = dir / "hud.txt";
+    fs::path fight = dir / "fight.png", landed = dir / "landed.png";
+    std::ofstream(save)
+        << R"({"setting":{},"user":{"totalLv":4,"level":2,"wave":1,"bossActive":false,"money":0.0,"gem":25},)"
+           R"("weapon":{},"armor":{},"playerData":{"damage":400.0,"health":3000.0},"skillData":{},"petData":{},)"
+           R"("tutorialData":{"firstBackToHome":true}})";
+    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave2 30\nwait 4.7\n"
+                          << "screenshot " << fight.string() << "\nwait 3\nscreenshot " << landed.string()
+                          << "\nprint text MoneyText\nprint text GemText\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::stringstream printed(run.out);
+    std::string money, gems;
+    std::getline(printed, money);
+    std::getline(printed, gems);
+    EXPECT_GT(std::stod(money), 0) << "the kill coins landed in the counter";
+    EXPECT_GE(std::stoi(gems), 25) << "a kill may drop a gem too";
+    for (const fs::path& shot : {fight, landed}) {
+        testpng::Image img = testpng::Load(shot);
+        ASSERT_EQ(img.error, "");
+        auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+        // The coin of the counter, gold, at the top left; its amount light on the dark plate.
+        Region coin = Look(img, top(107, 45), 6);
+        EXPECT_GT(coin.meanLuma, 120) << shot;
+        EXPECT_LT(Look(img, top(160, 45), 2).meanLuma, 90) << "the counter's plate";
+        EXPECT_GT(Look(img, top(190, 45), 14).maxLuma, 200) << "the counter's amount";
+        // The stage bar across the top shows the boss's health in red, and the boost buttons their
+        // purple ad colour with light labels.
+        EXPECT_GT(Look(img, top(315, 106), 4).redDominance, 60) << shot;
+        Region boost = Look(img, top(142, 870), 30);
+        EXPECT_GT(boost.blueDominance, 0) << shot;
+        EXPECT_GT(boost.maxLuma, 200) << "the boost button's label";
+    }
+}

@@ -61,10 +61,11 @@ TEST(RunnerAvatar, ABossFightDeathOffersTheReviveWhichASkippedAdKeepsAndAnEarned
                                   "until panel PopupDie 60\nprint panels\nprint events\n",
                               {"--save", Fixture("weak_avatar.json")});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Block(r.out, 0), "PopupRevive\n");
-    EXPECT_EQ(Block(r.out, 1), "PopupRevive\n") << "a skipped ad keeps the offer";
-    EXPECT_EQ(Block(r.out, 2), "") << "an earned ad revives and closes it";
-    EXPECT_EQ(Block(r.out, 3), "PopupDie\n") << "the revived avatar falls again: no second offer";
+    // Over the stage's play screen.
+    EXPECT_EQ(Block(r.out, 0), "PopupRevive\nPlayScreen\n");
+    EXPECT_EQ(Block(r.out, 1), "PopupRevive\nPlayScreen\n") << "a skipped ad keeps the offer";
+    EXPECT_EQ(Block(r.out, 2), "PlayScreen\n") << "an earned ad revives and closes it";
+    EXPECT_EQ(Block(r.out, 3), "PopupDie\nPlayScreen\n") << "the revived avatar falls again: no second offer";
     EXPECT_EQ(Count(Block(r.out, 4), "Die level=2"), 2u) << Block(r.out, 4);
     std::filesystem::remove_all(dir);
 }

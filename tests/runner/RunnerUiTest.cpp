@@ -17,13 +17,15 @@ TEST(RunnerUi, TapsAPanelsCloseButtonAndThePanelListFollows) {
     EXPECT_EQ(r.status, 3) << r.err;  // the last tap: the button is gone with its popup
     EXPECT_NE(r.err.find("line 12"), std::string::npos) << r.err;
     auto lines = r.Lines();
-    ASSERT_GE(lines.size(), 8u) << r.out;
+    ASSERT_GE(lines.size(), 9u) << r.out;
     EXPECT_EQ(lines[0], "PopupOfflineReward");
-    EXPECT_EQ(lines[1], "end");
-    EXPECT_EQ(lines[2], "100");  // 100 whole minutes at 7 / 7 coins a minute
+    EXPECT_EQ(lines[1], "PlayScreen");  // the hub's play screen under it
+    EXPECT_EQ(lines[2], "end");
+    EXPECT_EQ(lines[3], "100");  // 100 whole minutes at 7 / 7 coins a minute
     EXPECT_NE(r.out.find("PopupOfflineReward(Clone)/Window/BtnClose\n"), std::string::npos);
     EXPECT_EQ(lines.back(), "end");
-    EXPECT_EQ(lines[lines.size() - 2], "end");  // the ui listing ends, then an empty panel list
+    EXPECT_EQ(lines[lines.size() - 2], "PlayScreen");  // the popup has left the panel list
+    EXPECT_EQ(lines[lines.size() - 3], "end");         // the ui listing ends before it
     std::filesystem::remove_all(dir);
 }
 

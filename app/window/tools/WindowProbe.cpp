@@ -184,8 +184,8 @@ private:
         }
     }
 
-    // The stage's stand-in, a ground point in the shadow of its upper part, and one beside that
-    // shadow in open, lit ground.
+    // The stage's fighter (the placeholder's stand-in or the avatar), a ground point in the shadow
+    // of its upper part, and one beside that shadow in open, lit ground.
     static void ReportStage(engine::Engine& e) {
         engine::Camera* cam = engine::Camera::Main(e);
         engine::Light* light = engine::Light::Main(e);
@@ -197,6 +197,7 @@ private:
             engine::GameObject* root = model ? model->GetTransform().GetParent() : nullptr;
             const bool avatarBody = name == "Body" && root && root->CompareTag("Player");
             if (name != "StandIn" && !avatarBody) continue;
+            if (!r->GetGameObject().ActiveInHierarchy()) continue;
             glm::vec3 base =
                 r->GetTransform().GetPosition() - glm::vec3(0, r->GetTransform().localScale.y, 0);
             glm::vec3 sun = glm::normalize(light->Direction());

@@ -117,7 +117,8 @@ TEST_F(AvatarStageEnd, DyingInTheFirstStageReloadsItWithNoPopup) {
     Seconds(game::Player::kCanMoveDelay + 1.2f);
     EXPECT_EQ(Loads(), loads + 1);
     EXPECT_TRUE(Has(Events(), "Wave_Start level=1"));
-    EXPECT_TRUE(Panels().empty());
+    EXPECT_EQ(Panels(), std::vector<std::string>{"PlayScreen"})
+        << "only the play screen, over the stage again";
 }
 
 TEST_F(AvatarStageEnd, DyingOutsideABossFightOpensTheDefeatPopup) {

@@ -7,6 +7,7 @@
 #include "game/core/save/Database.h"
 #include "game/core/ui/GUIManager.h"
 #include "game/hub/PopupOfflineReward.h"
+#include "game/hud/PlayScreen.h"
 #include "sdk/mediation/MediationSandbox.h"
 
 using namespace game;
@@ -35,6 +36,9 @@ protected:
             engine.Step(1 / 60.f);
         gm = GameManager::Instance();
         gm->timeToShowOfflineReward = 300;
+        // The popup alone: the hub's play screen, whose coins would credit the claims, is closed.
+        for (int i = 0; i < 600 && !PlayScreen::Instance(); ++i) engine.Step(1 / 60.f);
+        if (auto* hud = PlayScreen::Instance()) hud->Close();
     }
     // Away for the given seconds, then back, then long enough for the delayed check.
     void AwayFor(double seconds) {

@@ -5,6 +5,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/core/config/SceneIndex.h"
 #include "game/core/scene/LoadingManager.h"
+#include "game/hud/PlayScreen.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
 #include "game/services/PopupInterAdsNotif.h"
@@ -103,6 +104,9 @@ TEST_F(NoticeGame, AnAdThatExpiresDuringTheNoticeStillPaysTheGemsAndIsReloadedAS
 
 TEST_F(NoticeGame, WithNobodyToFlyThemTheGemsAreCreditedAndSaved) {
     StartInHub();
+    // The hub's play screen would fly the gems to its counter; closed, nobody listens.
+    if (auto* hud = game::PlayScreen::Instance()) hud->Close();
+    RunSeconds(0.5);
     const int gems = gm->data.user.gem;
     ASSERT_TRUE(AdManager::Instance()->ShowInterstitialAd(AdPlacement::afk, true));
     RunSeconds(3.2);

@@ -1,0 +1,277 @@
+#include "content/ui/PlayScreenTemplate.h"
+
+#include "content/ui/PanelTemplateRegistry.h"
+#include "content/ui/Theme.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiFactory.h"
+#include "game/hud/ExpClaim.h"
+#include "game/hud/GemClaimFx.h"
+#include "game/hud/GemTween.h"
+#include "game/hud/MoneyClaimFx.h"
+#include "game/hud/MoneyTween.h"
+#include "game/hud/PlayScreen.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::UiFactory;
+
+// The top of the 1920-pixel reference screen, where the counters sit.
+constexpr float kTop = 960.0f;
+constexpr float kCounterY = kTop - 90;
+constexpr float kStageY = kTop - 235;
+constexpr float kStatsY = kTop - 420;
+
+Ref<GameObject> RefOf(GameObject* go) {
+    return Ref<GameObject>(go);
+}
+Ref<GameObject> RefOf(engine::Component* c) {
+    return Ref<GameObject>(c ? &c->GetGameObject() : nullptr);
+}
+
+// A dark plate for text drawn over the moving scene.
+engine::Image* Plate(GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 at) {
+    glm::vec4 color = Theme::Colors().dark;
+    color.a = 0.85f;
+    return Theme::Shape(parent, name, engine::SpriteShape::Pill, color, size, at);
+}
+
+GameObject* Group(GameObject& parent, const std::string& name) {
+    return UiFactory::CreateStretched(parent.GetEngine(), name, &parent);
+}
+
+engine::Label* Counter(GameObject& parent, const std::string& name, ThemeIcon icon, float x,
+                       GameObject*& iconOut) {
+    GameObject& plate = Plate(parent, name, {330, 104}, {x, kCounterY})->GetGameObject();
+    iconOut = Theme::Icon(plate, name + "Icon", icon, 92, {-125, 0});
+    auto* text =
+        Theme::Text(plate, name + "Text", "0", ThemeText::Body, ThemeSurface::Dark, {220, 90}, {40, 0});
+    text->fontSize = 56;
+    return text;
+}
+
+engine::Slider* Bar(GameObject& parent, const std::string& name, glm::vec4 fill, glm::vec2 size, glm::vec2 at,
+                    bool track) {
+    engine::Engine& e = parent.GetEngine();
+    auto* bar = UiFactory::CreateSlider(e, name, &parent, size, at);
+    bar->interactable = false;
+    const std::string pill = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
+    auto* back = bar->GetGameObject().GetComponent<engine::Image>();
+    back->sprite = pill;
+    back->color = track ? Theme::Colors().track : glm::vec4(0);
+    back->raycastTarget = false;
+    if (auto* f = bar->GetTransform().Find("Fill Area/Fill")) {
+        auto* img = f->GetComponent<engine::Image>();
+        img->color = fill;
+        img->sprite = pill;
+        img->raycastTarget = false;
+    }
+    if (auto* handle = bar->GetTransform().Find("Handle Slide Area/Handle"))
+        handle->GetComponent<engine::Image>()->SetEnabled(false);
+    return bar;
+}
+
+engine::Label* Stat(GameObject& parent, const std::string& name, const std::string& caption, float x) {
+    GameObject& cell = Plate(parent, name + "Cell", {240, 120}, {x, kStatsY})->GetGameObject();
+    Theme::Text(cell, name + "Caption", caption, ThemeText::Caption, ThemeSurface::Dark, {220, 40}, {0, 30});
+    auto* value = Theme::Text(cell, name, "0", ThemeText::Body, ThemeSurface::Dark, {220, 56}, {0, -18});
+    value->fontSize = 46;
+    return value;
+}
+
+GameObject* Banner(GameObject& parent, const std::string& name, const std::string& text, glm::vec4 color,
+                   float y) {
+    auto* plate = Theme::Shape(parent, name, engine::SpriteShape::Pill, color, {820, 170}, {0, y});
+    auto* label = Theme::Text(plate->GetGameObject(), name + "Label", text, ThemeText::Title,
+                              ThemeSurface::Dark, {780, 150});
+    label->fontSize = 80;
+    plate->GetGameObject().SetActive(false);
+    return &plate->GetGameObject();
+}
+
+GameObject* Button(GameObject& parent, const std::string& name, ThemeButton kind, glm::vec2 size,
+                   glm::vec2 at, const std::string& label, std::optional<ThemeIcon> icon = {}) {
+    return &Theme::Button(parent, name, kind, size, at, label, icon)->GetGameObject();
+}
+
+// A flying icon: the icon alone, or with its amount on a plate below it ("Text").
+engine::Template FlyingIcon(const std::string& name, ThemeIcon icon, float size, bool labelled) {
+    return engine::Template{name, [icon, size, labelled](GameObject& go) {
+                                engine::RectTransform::Of(go).sizeDelta = {size, size};
+                                Theme::Icon(go, "Icon", icon, size);
+                                if (!labelled) return;
+                                Plate(go, "Plate", {150, 60}, {0, -size * 0.5f - 26});
+                                auto* text =
+                                    Theme::Text(go, "Text", "+0", ThemeText::Caption, ThemeSurface::Dark,
+                                                {150, 56}, {0, -size * 0.5f - 26});
+                                text->fontSize = 38;
+                            }};
+}
+
+// The burst label: its plate is the label's own object, so hiding one hides both.
+engine::Label* RewardLabel(GameObject& parent, const std::string& name, glm::vec2 at) {
+    auto* plate = Plate(parent, name, {280, 80}, at);
+    auto* label = plate->GetGameObject().AddComponent<engine::Label>();
+    Theme::Apply(*label, ThemeText::Body, ThemeSurface::Dark);
+    label->fontSize = 52;
+    label->raycastTarget = false;
+    plate->GetGameObject().SetActive(false);
+    return label;
+}
+
+void BuildStageBar(GameObject& go, game::PlayScreen& panel) {
+    const Theme::Palette& p = Theme::Colors();
+    auto* exp = go.AddComponent<game::ExpClaim>();
+    // Part of the stage-only group: the hub has no stage to show.
+    GameObject& plate = Plate(*panel.homeButton, "StageBar", {900, 150}, {0, kStageY})->GetGameObject();
+    auto* title = UiFactory::CreateObject(go.GetEngine(), "StageTitle", &plate, {170, 130}, {-340, 0});
+    Theme::Text(*title, "StageCaption", "MAP", ThemeText::Caption, ThemeSurface::Dark, {160, 40}, {0, 30});
+    auto* stage = Theme::Text(*title, "CurrentStageText", "1", ThemeText::Body, ThemeSurface::Dark, {160, 60},
+                              {0, -16});
+    stage->fontSize = 56;
+    exp->bgProcessBar = Ref<engine::Slider>(Bar(plate, "BgProcessBar", p.lock, {600, 44}, {90, 22}, true));
+    exp->followProcessBar =
+        Ref<engine::Slider>(Bar(plate, "FollowProcessBar", p.coin, {600, 44}, {90, 22}, false));
+    exp->processBar = Ref<engine::Slider>(Bar(plate, "ProcessBar", p.accent, {600, 44}, {90, 22}, false));
+    auto* boss = Bar(plate, "BossHealth", p.heart, {600, 44}, {90, 22}, false);
+    exp->bossHealth = Ref<engine::Slider>(boss);
+    if (auto* fill = boss->GetTransform().Find("Fill Area/Fill"))
+        exp->health = Ref<engine::Image>(fill->GetComponent<engine::Image>());
+    auto* waveRest = UiFactory::CreateObject(go.GetEngine(), "WaveRest", &plate, {300, 50}, {90, -38});
+    auto* wave = Theme::Text(plate, "WaveText", "WAVE 1", ThemeText::Caption, ThemeSurface::Dark, {300, 50},
+                             {90, -38});
+    exp->currentStageText = Ref<engine::Label>(stage);
+    exp->textTrans = RefOf(title);
+    exp->waveText = Ref<engine::Label>(wave);
+    exp->wave = RefOf(waveRest);
+    panel.expClaim = Ref<game::ExpClaim>(exp);
+}
+
+void BuildCounters(GameObject& go, game::PlayScreen& panel) {
+    GameObject *coinIcon = nullptr, *gemIcon = nullptr;
+    auto* money = go.AddComponent<game::MoneyTween>();
+    money->moneyText = Ref<engine::Label>(Counter(go, "Money", ThemeIcon::Coin, -200, coinIcon));
+    auto* gems = go.AddComponent<game::GemTween>();
+    gems->gemText = Ref<engine::Label>(Counter(go, "Gem", ThemeIcon::Gem, 160, gemIcon));
+
+    // The bursts fly above everything else of the screen.
+    engine::Engine& e = go.GetEngine();
+    GameObject* fly = Group(go, "Rewards");
+    auto* coins = fly->AddComponent<game::MoneyClaimFx>();
+    coins->moneyIcon = RefOf(coinIcon);
+    // Coins spread above the fight, clear of the avatar in the lower middle of the screen.
+    coins->spawnTrans = RefOf(UiFactory::CreateObject(e, "CoinSpawn", fly, {10, 10}, {0, 60}));
+    coins->minRdTrans = RefOf(UiFactory::CreateObject(e, "CoinSpreadMin", fly, {10, 10}, {-200, -20}));
+    coins->maxRdTrans = RefOf(UiFactory::CreateObject(e, "CoinSpreadMax", fly, {10, 10}, {200, 140}));
+    coins->moneyClaimTemplate = FlyingIcon("CoinClaim", ThemeIcon::Coin, 80, false);
+    coins->moneyIconTemplate = FlyingIcon("CoinKill", ThemeIcon::Coin, 80, true);
+    coins->moneyReward = Ref<engine::Label>(RewardLabel(*fly, "MoneyReward", {0, -150}));
+    coins->root = RefOf(fly);
+    panel.moneyClaimFx = Ref<game::MoneyClaimFx>(coins);
+
+    GameObject* gemFly = Group(go, "GemRewards");
+    auto* gemFx = gemFly->AddComponent<game::GemClaimFx>();
+    gemFx->gemIcon = RefOf(gemIcon);
+    gemFx->spawnTrans = RefOf(UiFactory::CreateObject(e, "GemSpawn", gemFly, {10, 10}, {0, 100}));
+    gemFx->minRdTrans = RefOf(UiFactory::CreateObject(e, "GemSpreadMin", gemFly, {10, 10}, {-180, -40}));
+    gemFx->maxRdTrans = RefOf(UiFactory::CreateObject(e, "GemSpreadMax", gemFly, {10, 10}, {180, 240}));
+    gemFx->gemClaimTemplate = FlyingIcon("GemClaim", ThemeIcon::Gem, 80, false);
+    gemFx->gemIconTemplate = FlyingIcon("GemKill", ThemeIcon::Gem, 60, true);
+    gemFx->gemReward = Ref<engine::Label>(RewardLabel(*gemFly, "GemReward", {0, -50}));
+    panel.gemClaimFx = Ref<game::GemClaimFx>(gemFx);
+}
+
+void BuildStage(GameObject& go, game::PlayScreen& panel) {
+    GameObject* infor = Group(go, "Infor");
+    panel.health = Ref<engine::Label>(Stat(*infor, "Health", "HEALTH", -375));
+    panel.damage = Ref<engine::Label>(Stat(*infor, "Damage", "DAMAGE", -125));
+    panel.critChance = Ref<engine::Label>(Stat(*infor, "CritChance", "CRIT", 125));
+    panel.recovery = Ref<engine::Label>(Stat(*infor, "Recovery", "REGEN", 375));
+    panel.infor = RefOf(infor);
+    GameObject* home = Group(go, "HomeButton");
+    panel.homeButton = RefOf(home);
+    panel.backToHomeButton =
+        RefOf(Button(*home, "BtnHome", ThemeButton::Secondary, {190, 104}, {425, kCounterY}, "Home"));
+    panel.skill = RefOf(Group(go, "Skill"));
+    panel.gymItemView = RefOf(Group(go, "GymItemView"));
+    panel.gymLevel = RefOf(Group(*panel.gymItemView, "GymLevel"));
+}
+
+void BuildBottom(GameObject& go, game::PlayScreen& panel) {
+    GameObject* bottom = Group(go, "Bottom");
+    panel.bottom = RefOf(bottom);
+    panel.buttonBoss =
+        RefOf(Button(*bottom, "BtnBoss", ThemeButton::Primary, {420, 140}, {0, -560}, "Fight Boss"));
+    panel.buttonX2Speed = RefOf(
+        Button(*bottom, "BtnX2Speed", ThemeButton::Ad, {440, 130}, {-255, -780}, "x2 Speed", ThemeIcon::Ad));
+    panel.buttonX2Power = RefOf(
+        Button(*bottom, "BtnX2Power", ThemeButton::Ad, {440, 130}, {255, -780}, "x2 Power", ThemeIcon::Ad));
+    panel.autoSkillButton =
+        RefOf(Button(*bottom, "BtnAutoSkill", ThemeButton::Secondary, {200, 110}, {-400, -600}, "Auto"));
+    panel.buttonSkillPreview =
+        RefOf(Button(*bottom, "BtnSkillPreview", ThemeButton::Secondary, {200, 110}, {400, -600}, "Skills"));
+}
+
+void BuildHub(GameObject& go, game::PlayScreen& panel) {
+    engine::Engine& e = go.GetEngine();
+    glm::vec4 ring = Theme::Colors().inkOnDark;
+    ring.a = 0.35f;
+    panel.joystick =
+        RefOf(Theme::Shape(go, "Joystick", engine::SpriteShape::Ring, ring, {240, 240}, {-330, -560}));
+    auto* hint = Plate(go, "MoveTut", {300, 70}, {-330, -730});
+    Theme::Text(hint->GetGameObject(), "MoveTutLabel", "Drag to move", ThemeText::Caption, ThemeSurface::Dark,
+                {280, 60});
+    panel.moveTut = RefOf(hint);
+    panel.emojiButton = RefOf(UiFactory::CreateObject(e, "Emoji", &go, {10, 10}, {0, 0}));
+    auto* rename = Theme::Button(go, "BtnRename", ThemeButton::Secondary, {300, 100}, {-360, kCounterY - 130},
+                                 "Your Name");
+    panel.btnRename = RefOf(rename);
+    if (auto* t = rename->GetTransform().Find("Text"))
+        panel.renameText = Ref<engine::Label>(t->GetComponent<engine::Label>());
+    panel.pvpInteractButton =
+        RefOf(Button(go, "BtnFight", ThemeButton::Primary, {340, 130}, {-220, -380}, "Fight"));
+    auto* fightAd =
+        Button(go, "BtnFightAd", ThemeButton::Ad, {340, 130}, {-220, -380}, "Fight", ThemeIcon::Ad);
+    panel.pvpInteractButtonAd = RefOf(fightAd);
+    panel.challenge = Ref<engine::Label>(
+        Theme::Text(*fightAd, "Challenge", "", ThemeText::Caption, ThemeSurface::Dark, {300, 40}, {0, -90}));
+    panel.girlInteractButton =
+        RefOf(Button(go, "BtnDate", ThemeButton::Primary, {340, 130}, {220, -380}, "Date"));
+    auto* dateAd = Button(go, "BtnDateAd", ThemeButton::Ad, {340, 130}, {220, -380}, "Date", ThemeIcon::Ad);
+    panel.girlInteractButtonAd = RefOf(dateAd);
+    panel.date = Ref<engine::Label>(
+        Theme::Text(*dateAd, "DateTime", "", ThemeText::Caption, ThemeSurface::Dark, {300, 40}, {0, -90}));
+    auto* chest = Button(go, "BtnOpenChest", ThemeButton::Primary, {340, 130}, {0, -240}, "Open");
+    panel.buttonOpenChess = RefOf(chest);
+    panel.coinRewardIcon = RefOf(Theme::Icon(*chest, "CoinRewardIcon", ThemeIcon::Coin, 60, {-120, 100}));
+    panel.coinReward = Ref<engine::Label>(
+        Theme::Text(*chest, "CoinReward", "", ThemeText::Caption, ThemeSurface::Dark, {200, 50}, {30, 100}));
+    panel.gemRewardIcon = RefOf(Theme::Icon(*chest, "GemRewardIcon", ThemeIcon::Gem, 60, {-120, 100}));
+    panel.gemReward = Ref<engine::Label>(Theme::Text(*chest, "GemRewardText", "", ThemeText::Caption,
+                                                     ThemeSurface::Dark, {200, 50}, {30, 100}));
+    for (auto* hidden : {&panel.pvpInteractButton, &panel.pvpInteractButtonAd, &panel.girlInteractButton,
+                         &panel.girlInteractButtonAd, &panel.buttonOpenChess})
+        (*hidden)->SetActive(false);
+}
+
+}  // namespace
+
+void BuildPlayScreen(GameObject& go) {
+    auto* panel = BuildPanelRoot<game::PlayScreen>(go);
+    panel->openSound = game::TypeSound::OpenPopup;
+    BuildHub(go, *panel);
+    BuildStage(go, *panel);
+    BuildStageBar(go, *panel);
+    BuildBottom(go, *panel);
+    panel->warningText = RefOf(Banner(go, "WarningText", "Boss incoming!", Theme::Colors().close, 200));
+    panel->winText = RefOf(Banner(go, "WinText", "Stage clear!", Theme::Colors().primary, 200));
+    BuildCounters(go, *panel);
+}
+
+}  // namespace content
