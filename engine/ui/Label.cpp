@@ -94,13 +94,28 @@ Label::Layout Label::LayOutIn(float width, const Rect* place) const {
     return out;
 }
 
-Label::Layout Label::LayOut() const {
-    Rect r = GetRectTransform().GetRect();
-    return LayOutIn(r.width, &r);
+Label::LayoutKey Label::KeyFor(const Rect& rect, float width) const {
+    return LayoutKey{
+        text, fontSize, color, alignment, richText, wordWrap, rect, width, &FontMetrics::Of(GetEngine())};
+}
+
+const Label::Layout& Label::LayOut() const {
+    const Rect r = GetRectTransform().GetRect();
+    LayoutKey key = KeyFor(r, r.width);
+    if (_laidOutFor != key) {
+        _layout = LayOutIn(r.width, &r);
+        _laidOutFor = std::move(key);
+    }
+    return _layout;
 }
 
 glm::vec2 Label::GetPreferredValues(float maxWidth, float /*maxHeight*/) const {
-    return LayOutIn(maxWidth, nullptr).size;
+    LayoutKey key = KeyFor(Rect{}, maxWidth);
+    if (_measuredFor != key) {
+        _preferred = LayOutIn(maxWidth, nullptr).size;
+        _measuredFor = std::move(key);
+    }
+    return _preferred;
 }
 
 std::string Label::PlainText() const {
