@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace app {
 namespace {
@@ -249,7 +250,7 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
         b.casters.clear();
     }
     _blended.clear();
-    for (engine::MeshRenderer* r : engine.FindObjectsOfType<engine::MeshRenderer>()) {
+    for (engine::MeshRenderer* r : engine::RenderRegistry::Of(engine).Meshes()) {
         if (!r->IsEnabled()) continue;
         glm::mat4 model = r->GetTransform().LocalToWorld();
         if (IsZeroScale(model)) continue;
