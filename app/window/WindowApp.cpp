@@ -200,6 +200,7 @@ int RunWindow(const WindowOptions& options) {
         return kWindowUnavailable;
     }
     if (!fontMessage.empty()) std::cerr << "rehearsal: " << fontMessage << "\n";
+    renderer.SetGlRenderer(window.Renderer());
 
     UrlOpener opener(options.urlOpener);  // outlives the engine, whose platform calls it
     auto notices = std::make_shared<NoticeOverlay>();
