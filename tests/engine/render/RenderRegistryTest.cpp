@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderRegistry.h"
@@ -42,6 +44,26 @@ TEST(RenderRegistry, HoldsExactlyTheEnabledRenderersThroughDisablesDeactivations
     meshes[2]->GetGameObject().SetActive(true);
     EXPECT_EQ(Sorted(registry.Meshes()),
               Sorted(std::vector<MeshRenderer*>{meshes[0], meshes[1], meshes[2], meshes[3]}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderRegistry, TheMainLightIsTheFirstEnabledOneStillOn) {
+    engine::Engine e;
+    EXPECT_EQ(engine::Light::Main(e), nullptr);
+    auto* first = e.CreateGameObject("Sun")->AddComponent<engine::Light>();
+    auto* second = e.CreateGameObject("Moon")->AddComponent<engine::Light>();
+    EXPECT_EQ(engine::Light::Main(e), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(engine::Light::Main(e), second);
+    first->SetEnabled(true);
+    EXPECT_EQ(engine::Light::Main(e), second) << "the one on longest stays in use";
+    auto* air = e.CreateGameObject("Air")->AddComponent<engine::Atmosphere>();
+    EXPECT_EQ(engine::Atmosphere::Main(e), air);
+    air->GetGameObject().SetActive(false);
+    EXPECT_EQ(engine::Atmosphere::Main(e), nullptr);
 }
 
 }  // namespace
