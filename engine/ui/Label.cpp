@@ -99,21 +99,25 @@ Label::LayoutKey Label::KeyFor(const Rect& rect, float width) const {
         text, fontSize, color, alignment, richText, wordWrap, rect, width, &FontMetrics::Of(GetEngine())};
 }
 
+bool Label::Matches(const std::optional<LayoutKey>& key, const Rect& rect, float width) const {
+    return key && key->text == text && key->fontSize == fontSize && key->color == color &&
+           key->alignment == alignment && key->richText == richText && key->wordWrap == wordWrap &&
+           key->rect == rect && key->width == width && key->metrics == &FontMetrics::Of(GetEngine());
+}
+
 const Label::Layout& Label::LayOut() const {
     const Rect r = GetRectTransform().GetRect();
-    LayoutKey key = KeyFor(r, r.width);
-    if (_laidOutFor != key) {
+    if (!Matches(_laidOutFor, r, r.width)) {
         _layout = LayOutIn(r.width, &r);
-        _laidOutFor = std::move(key);
+        _laidOutFor = KeyFor(r, r.width);
     }
     return _layout;
 }
 
 glm::vec2 Label::GetPreferredValues(float maxWidth, float /*maxHeight*/) const {
-    LayoutKey key = KeyFor(Rect{}, maxWidth);
-    if (_measuredFor != key) {
+    if (!Matches(_measuredFor, Rect{}, maxWidth)) {
         _preferred = LayOutIn(maxWidth, nullptr).size;
-        _measuredFor = std::move(key);
+        _measuredFor = KeyFor(Rect{}, maxWidth);
     }
     return _preferred;
 }

@@ -67,9 +67,11 @@ private:
         Rect rect;
         float width = 0;
         const void* metrics = nullptr;
-        bool operator==(const LayoutKey&) const = default;
     };
     LayoutKey KeyFor(const Rect& rect, float width) const;
+    // Whether key is what this label would lay out in rect at width now (compared in place: the
+    // text is not copied for the comparison).
+    bool Matches(const std::optional<LayoutKey>& key, const Rect& rect, float width) const;
     Layout LayOutIn(float width, const Rect* place) const;
 
     mutable std::optional<LayoutKey> _laidOutFor;
