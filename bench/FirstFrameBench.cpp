@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -19,8 +20,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
+// When a window's frames were first shown, in seconds from its start: any frame, and one with
+// something of the game's own on it (the bare window's first frame is both).
+struct Shown {
+    double first = -1;
+    double logo = -1;
+};
+
 // A bare window: the context the game asks for, one cleared frame shown; then frames more of them.
-bool BareWindow(int frames, double* firstFrameSeconds) {
+bool BareWindow(int frames, Shown* shown) {
     const auto start = Clock::now();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -40,8 +48,7 @@ bool BareWindow(int frames, double* firstFrameSeconds) {
         glClearColor(0.1f, 0.2f, 0.3f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
-        if (i == 0 && firstFrameSeconds)
-            *firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (i == 0) shown->first = shown->logo = std::chrono::duration<double>(Clock::now() - start).count();
     }
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -49,19 +56,22 @@ bool BareWindow(int frames, double* firstFrameSeconds) {
     return ok;
 }
 
-// The game as a player starts it (a fresh data folder: the first run), for frames frames.
-bool GameWindow(int frames, double* firstFrameSeconds) {
+// The game as a player starts it (a fresh data folder: the first run), for frames frames, and at
+// least until the logo scene is on screen.
+bool GameWindow(int frames, Shown* shown) {
     const fs::path dir = fs::temp_directory_path() / ("rehearsal-first-frame-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const auto start = Clock::now();
     app::WindowOptions options;
     options.engine.dataDir = dir;
     options.boot = [](engine::Engine& e) { return content::Boot(e).ok; };
-    options.script = [&](engine::Engine&, const app::WindowFrames& f) {
-        for (int i = 0; i < frames; ++i) {
+    options.script = [&](engine::Engine& e, const app::WindowFrames& f) {
+        for (int i = 0; i < std::max(frames, 120) && (i < frames || shown->logo < 0); ++i) {
             if (!f.step()) return app::kWindowOk;
-            if (i == 0 && firstFrameSeconds)
-                *firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+            const double now = std::chrono::duration<double>(Clock::now() - start).count();
+            if (i == 0) shown->first = now;
+            if (shown->logo < 0 && e.GetActiveScene() && e.GetActiveScene()->GetName() == "Logo")
+                shown->logo = now;
         }
         return app::kWindowOk;
     };
@@ -72,17 +82,17 @@ bool GameWindow(int frames, double* firstFrameSeconds) {
 
 // Each run in a child process of its own, as a player's start would be: nothing warmed up by the
 // run before.
-bool InChild(bool (*run)(int, double*), int frames, double& firstFrame, long& peakKb) {
+bool InChild(bool (*run)(int, Shown*), int frames, Shown& shown, long& peakKb) {
     int fds[2];
     if (::pipe(fds) != 0) return false;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
         struct {
-            double first = -1;
+            Shown shown;
             long peak = 0;
         } out;
-        const bool ok = run(frames, &out.first);
+        const bool ok = run(frames, &out.shown);
         rusage usage{};
         ::getrusage(RUSAGE_SELF, &usage);
         out.peak = usage.ru_maxrss;
@@ -91,43 +101,45 @@ bool InChild(bool (*run)(int, double*), int frames, double& firstFrame, long& pe
     }
     ::close(fds[1]);
     struct {
-        double first = -1;
+        Shown shown;
         long peak = 0;
     } in;
     const bool got = ::read(fds[0], &in, sizeof in) == static_cast<ssize_t>(sizeof in);
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    firstFrame = in.first;
+    shown = in.shown;
     peakKb = in.peak;
     return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // One iteration: the bare window's first frame, then the game's; the time reported is the game's
-// lead over the bare window.
+// lead over the bare window, and logoMs when the logo scene was first on screen.
 void BM_FirstFrameGameBesideBareWindow(benchmark::State& state) {
-    double bareSum = 0, gameSum = 0;
+    double bareSum = 0, gameSum = 0, logoSum = 0;
     for (auto _ : state) {
-        double bare = 0, game = 0;
+        Shown bare, game;
         long kb = 0;
         if (!InChild(BareWindow, 1, bare, kb) || !InChild(GameWindow, 1, game, kb)) {
             state.SkipWithError("no window could be opened (run under xvfb-run)");
             return;
         }
-        bareSum += bare;
-        gameSum += game;
-        state.SetIterationTime(game - bare);
+        bareSum += bare.first;
+        gameSum += game.first;
+        logoSum += game.logo;
+        state.SetIterationTime(game.first - bare.first);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["bareMs"] = bareSum / n * 1e3;
     state.counters["gameMs"] = gameSum / n * 1e3;
+    state.counters["logoMs"] = logoSum / n * 1e3;
 }
 BENCHMARK(BM_FirstFrameGameBesideBareWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Peak resident memory after ten seconds of frames: the game's window beside the bare window's.
 void BM_PeakRssGameBesideBareWindow(benchmark::State& state) {
     for (auto _ : state) {
-        double first = 0;
+        Shown first;
         long bareKb = 0, gameKb = 0;
         if (!InChild(BareWindow, 600, first, bareKb) || !InChild(GameWindow, 600, first, gameKb)) {
             state.SkipWithError("no window could be opened (run under xvfb-run)");
