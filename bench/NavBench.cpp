@@ -29,6 +29,8 @@ void BM_BuildNavMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildNavMesh)->Arg(0)->Arg(12)->Arg(36)->Unit(benchmark::kMillisecond);
 
+// The same work every run: a fixed number of frames, and every agent sent across the hub again
+// every second on a fixed pattern, arrived or not, so the figure compares between runs.
 void BM_CrowdStep(benchmark::State& state) {
     engine::Engine e;
     BuildHub(e, 12);
@@ -36,20 +38,21 @@ void BM_CrowdStep(benchmark::State& state) {
     std::vector<engine::NavMeshAgent*> agents;
     for (int i = 0; i < n; ++i) {
         auto* go = e.CreateGameObject("walker");
-        go->GetTransform().SetPosition({-28.0f + (i % 8) * 1.5f, 0, -28.0f + (i / 8) * 1.5f});
+        go->GetTransform().SetPosition(
+            {-28.0f + static_cast<float>(i % 16) * 1.5f, 0, -28.0f + static_cast<float>(i / 16) * 1.5f});
         agents.push_back(go->AddComponent<engine::NavMeshAgent>());
     }
-    int k = 0;
+    int frame = 0;
     for (auto _ : state) {
-        // Keep them walking: send the ones that arrived somewhere else across the hub.
-        for (auto* a : agents)
-            if (a->RemainingDistance() <= a->stoppingDistance) {
-                ++k;
-                a->SetDestination({(k % 2 ? 26.0f : -26.0f), 0, -26.0f + static_cast<float>(k % 50)});
+        if (frame % 60 == 0)
+            for (size_t i = 0; i < agents.size(); ++i) {
+                const int k = frame / 60 + static_cast<int>(i);
+                agents[i]->SetDestination({k % 2 ? 26.0f : -26.0f, 0, -26.0f + static_cast<float>(k % 50)});
             }
         e.Step(1.0f / 60.0f);
+        ++frame;
     }
 }
-BENCHMARK(BM_CrowdStep)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdStep)->Arg(8)->Arg(32)->Arg(64)->Arg(256)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

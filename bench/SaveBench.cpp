@@ -1,4 +1,5 @@
-// Cost of one save: serialising a fresh record and writing the preferences file (with its flush).
+// Cost of one save: on the main thread (serialising a fresh record and handing it to the writer),
+// and to the disk (the same, then waiting for the writer's write and flushes).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 namespace {
 
+template <bool WaitForDisk>
 void SaveFreshRecord(benchmark::State& state) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("rehearsal-save-bench-" + std::to_string(::getpid()));
@@ -16,11 +18,15 @@ void SaveFreshRecord(benchmark::State& state) {
     {
         engine::Engine engine(engine::EngineOptions{dir});
         const game::GameData data;
-        for (auto _ : state) game::Database::SaveData(engine, data);
+        for (auto _ : state) {
+            game::Database::SaveData(engine, data);
+            if constexpr (WaitForDisk) engine.Prefs().Flush();
+        }
         state.SetLabel(std::to_string(engine.Prefs().GetString(game::Database::Key).size()) + " bytes");
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(SaveFreshRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveFreshRecord<false>)->Name("SaveFreshRecordMainThread")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveFreshRecord<true>)->Name("SaveFreshRecordToDisk")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

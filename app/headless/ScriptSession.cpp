@@ -1,5 +1,6 @@
 #include "app/headless/ScriptSession.h"
 
+#include <chrono>
 #include <cmath>
 #include <ostream>
 
@@ -71,6 +72,7 @@ const std::vector<ScriptSession::Command>& ScriptSession::PrintCommands() {
         {"text", "print text NAME", &ScriptSession::PrintText},
         {"panels", "print panels", &ScriptSession::PrintPanels},
         {"log", "print log", &ScriptSession::PrintLog},
+        {"frametime", "print frametime", &ScriptSession::PrintFrameTime},
     };
     return commands;
 }
@@ -128,8 +130,13 @@ int ScriptSession::Execute(const Words& w, std::string& error) {
 }
 
 void ScriptSession::StepFrames(long frames) {
-    for (long i = 0; i < frames && !_ended; ++i)
+    using Clock = std::chrono::steady_clock;
+    for (long i = 0; i < frames && !_ended; ++i) {
+        const auto start = Clock::now();
         if (!_host.stepFrame()) _ended = true;
+        const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+        _frameTimes.Add(took.count(), _engine.GetTime().frameCount);
+    }
 }
 
 int ScriptSession::Frames(const Words& w, std::string& error) {
@@ -348,6 +355,12 @@ int ScriptSession::PrintLog(const Words& w, std::string& error) {
     if (w.size() != 2) return Usage(error);
     for (auto& l : _engine.GetLog().TakeNew()) _out << l << "\n";
     _out << "end" << std::endl;
+    return ExitStatus::Ok;
+}
+
+int ScriptSession::PrintFrameTime(const Words& w, std::string& error) {
+    if (w.size() != 2) return Usage(error);
+    _out << FrameTimes::Describe(_frameTimes.Take()) << std::endl;
     return ExitStatus::Ok;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/FrameTimes.h"
 #include "app/headless/ScriptReader.h"
 #include "engine/core/Engine.h"
 
@@ -76,6 +77,7 @@ private:
     int PrintText(const Words& w, std::string& error);
     int PrintPanels(const Words& w, std::string& error);
     int PrintLog(const Words& w, std::string& error);
+    int PrintFrameTime(const Words& w, std::string& error);
     std::vector<std::string> ShownPanelNames() const;
 
     engine::Engine& _engine;
@@ -83,6 +85,7 @@ private:
     std::ostream& _out;
     const Command* _current = nullptr;
     bool _ended = false;
+    FrameTimes _frameTimes;
 };
 
 }  // namespace app

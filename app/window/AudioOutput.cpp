@@ -33,12 +33,34 @@ bool AudioOutput::Open(AudioPull pull, std::string& message) {
     _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (_device == 0) {
         message = std::string("no sound device, playing silent: ") + SDL_GetError();
-        Close();
+        CloseDevice();
         return false;
     }
     SDL_PauseAudioDevice(_device, 0);
     message = "sound on";
     return true;
+}
+
+void AudioOutput::OpenInBackground(AudioPull pull) {
+    WaitForOpen();
+    _openDone = false;
+    _resultTaken = false;
+    _opener = std::thread([this, pull = std::move(pull)]() mutable {
+        _openOk = Open(std::move(pull), _openMessage);
+        _openDone = true;
+    });
+}
+
+std::optional<bool> AudioOutput::TakeOpenResult(std::string& message) {
+    if (!_opener.joinable() || _resultTaken || !_openDone) return std::nullopt;
+    WaitForOpen();
+    _resultTaken = true;
+    message = _openMessage;
+    return _openOk;
+}
+
+void AudioOutput::WaitForOpen() {
+    if (_opener.joinable()) _opener.join();
 }
 
 void AudioOutput::Callback(void* self, unsigned char* stream, int bytes) {
@@ -58,10 +80,16 @@ void AudioOutput::Clip(float* samples, size_t count) {
 }
 
 void AudioOutput::SetPaused(bool paused) {
+    WaitForOpen();
     if (_device) SDL_PauseAudioDevice(_device, paused ? 1 : 0);
 }
 
 void AudioOutput::Close() {
+    WaitForOpen();
+    CloseDevice();
+}
+
+void AudioOutput::CloseDevice() {
     if (_device) SDL_CloseAudioDevice(_device);  // waits for a callback in progress
     _device = 0;
     if (_audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,5 +1,7 @@
 #include "app/window/FrameRenderer.h"
 
+#include "app/window/RenderQuality.h"
+
 namespace app {
 
 bool FrameRenderer::Init(const std::string& fontPath, std::string& error, std::string& fontMessage) {
@@ -14,6 +16,14 @@ FrameStats FrameRenderer::Render(engine::Engine& engine, PixelSize window,
                                  const std::vector<std::shared_ptr<Overlay>>& overlays) {
     FrameStats stats;
     engine::Platform& platform = engine.GetPlatform();
+    // The game asks for 30 fps when the player chose the lighter graphics setting.
+    const bool high = !(platform.targetFrameRate > 0 && platform.targetFrameRate < 60);
+    const RenderQuality quality = RenderQuality::Choose(_glRenderer, high);
+    _scene.SetShadowMapSize(quality.shadowMapSize);
+    if (quality.msaaSamples > 0)
+        glEnable(GL_MULTISAMPLE);
+    else
+        glDisable(GL_MULTISAMPLE);
     PixelSize size =
         RenderTarget::FitRenderSize(window, {platform.resolutionWidth, platform.resolutionHeight});
     bool offscreen = !(size == window) && _target.Ensure(size);

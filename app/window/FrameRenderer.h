@@ -30,6 +30,9 @@ public:
     // The window's framebuffer as RGBA, top row first (call before the buffers are swapped).
     static std::vector<uint8_t> ReadWindowPixels(PixelSize window);
 
+    // The driver's renderer name, which the drawing quality follows (see RenderQuality).
+    void SetGlRenderer(std::string glRenderer) { _glRenderer = std::move(glRenderer); }
+
     Painter2D& Painter() { return _painter; }
     FontCache& Fonts() { return _fonts; }
 
@@ -39,6 +42,7 @@ private:
     SceneRenderer _scene;
     UiRenderer _ui;
     RenderTarget _target;
+    std::string _glRenderer;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "app/window/Gl.h"
+#include "app/window/RenderQuality.h"
 
 namespace app {
 
@@ -30,35 +31,56 @@ bool GlWindow::Open(const std::string& title, int width, int height, std::string
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // Smooth edges when the display offers multisampling; plain otherwise.
-    for (int samples : {4, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, flags);
-        if (!_window) continue;
-        _context = SDL_GL_CreateContext(_window);
-        if (_context) break;
-        SDL_DestroyWindow(_window);
-        _window = nullptr;
-    }
-    if (!_window || !_context) {
+    // Plain first, to learn the renderer: a software rasteriser keeps it (multisampling would cost
+    // it nearly half its time); a hardware one gets smooth edges when the display offers them.
+    if (!Create(title, width, height, 0)) {
         error = std::string("could not create an OpenGL 3.3 window: ") + SDL_GetError();
         Close();
         return false;
     }
-    SDL_GL_MakeCurrent(_window, _context);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _renderer = renderer ? renderer : "";
+    const int samples = RenderQuality::Choose(_renderer, true).msaaSamples;
+    if (samples > 0) {
+        DestroyWindow();
+        if (!Create(title, width, height, samples) && !Create(title, width, height, 0)) {
+            error = std::string("could not create an OpenGL 3.3 window: ") + SDL_GetError();
+            Close();
+            return false;
+        }
+    }
     // Vertical sync when offered; the frame pacer still holds the game's own rate.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     return true;
 }
 
-void GlWindow::Close() {
+bool GlWindow::Create(const std::string& title, int width, int height, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!_window) return false;
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        DestroyWindow();
+        return false;
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+    _samples = samples;
+    return true;
+}
+
+void GlWindow::DestroyWindow() {
     if (_context) SDL_GL_DeleteContext(_context);
     _context = nullptr;
     if (_window) SDL_DestroyWindow(_window);
     _window = nullptr;
+    _samples = 0;
+}
+
+void GlWindow::Close() {
+    DestroyWindow();
     if (_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     _videoInit = false;
 }

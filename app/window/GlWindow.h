@@ -29,11 +29,19 @@ public:
     void Swap();
     SDL_Window* Handle() const { return _window; }
     unsigned WindowId() const;
+    // What the driver calls its renderer (GL_RENDERER), and the window's samples per pixel.
+    const std::string& Renderer() const { return _renderer; }
+    int Samples() const { return _samples; }
 
 private:
+    bool Create(const std::string& title, int width, int height, int samples);
+    void DestroyWindow();
+
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _videoInit = false;
+    std::string _renderer;
+    int _samples = 0;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace app {
 namespace {
@@ -80,7 +81,7 @@ int ParticleDrawer::Draw(engine::Engine& engine, const glm::mat4& viewProj, cons
                          const glm::vec3& camUp) {
     _blended.clear();
     _additive.clear();
-    for (engine::ParticleEmitter* e : engine.FindObjectsOfType<engine::ParticleEmitter>()) {
+    for (engine::ParticleEmitter* e : engine::RenderRegistry::Of(engine).Emitters()) {
         if (!e->IsEnabled()) continue;
         auto& out = e->additive ? _additive : _blended;
         for (const auto& p : e->Particles()) {

@@ -5,9 +5,11 @@
 #include <cstddef>
 
 #include "app/window/PrimitiveMesh.h"
+#include "app/window/RenderQuality.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace app {
 namespace {
@@ -116,7 +118,6 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-constexpr int kShadowMapSize = 2048;
 // Round shapes are cut into this many slices around their axis: smooth at phone sizes, and cheap
 // enough that a few hundred of them stay fast on a software renderer.
 constexpr int kSegments = 20;
@@ -145,13 +146,17 @@ glm::vec3 SceneRenderer::DefaultLightDirection() {
 bool SceneRenderer::Init(std::string& error) {
     if (!_lit.Build(kLitVertex, kLitFragment, error)) return false;
     if (!_depth.Build(kDepthVertex, kDepthFragment, error)) return false;
-    if (!_shadow.Init(kShadowMapSize)) {
+    if (!SetShadowMapSize(RenderQuality{}.shadowMapSize)) {
         error = "the shadow map framebuffer is incomplete";
         return false;
     }
     if (!_particles.Init(error)) return false;
     if (!_trails.Init(error)) return false;
     return _sky.Init(error);
+}
+
+bool SceneRenderer::SetShadowMapSize(int size) {
+    return _shadow.Size() == size || _shadow.Init(size);
 }
 
 SceneRenderer::GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveShape shape, float ringInner, int& key) {
@@ -249,7 +254,7 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
         b.casters.clear();
     }
     _blended.clear();
-    for (engine::MeshRenderer* r : engine.FindObjectsOfType<engine::MeshRenderer>()) {
+    for (engine::MeshRenderer* r : engine::RenderRegistry::Of(engine).Meshes()) {
         if (!r->IsEnabled()) continue;
         glm::mat4 model = r->GetTransform().LocalToWorld();
         if (IsZeroScale(model)) continue;

@@ -37,6 +37,8 @@ public:
 
     // Needs a current OpenGL 3.3 context; false with the reason when a shader does not build.
     bool Init(std::string& error);
+    // Replaces the shadow map when its size changes; false when the new one is incomplete.
+    bool SetShadowMapSize(int size);
     // Draws into the bound framebuffer, whose size is width × height pixels.
     RenderStats Render(engine::Engine& engine, int width, int height);
 

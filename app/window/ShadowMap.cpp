@@ -13,6 +13,9 @@ ShadowMap::~ShadowMap() {
 }
 
 bool ShadowMap::Init(int size) {
+    // A new size replaces the old map.
+    if (_fbo) glDeleteFramebuffers(1, &_fbo);
+    if (_texture) glDeleteTextures(1, &_texture);
     _size = size;
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);

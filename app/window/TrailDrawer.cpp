@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/RenderRegistry.h"
+
 namespace app {
 namespace {
 
@@ -68,7 +70,7 @@ void TrailDrawer::BuildRibbon(const engine::TrailRenderer& trail, const glm::vec
 int TrailDrawer::Draw(engine::Engine& engine, const glm::mat4& viewProj, const glm::vec3& eye) {
     _vertices.clear();
     int drawn = 0;
-    for (engine::TrailRenderer* t : engine.FindObjectsOfType<engine::TrailRenderer>()) {
+    for (engine::TrailRenderer* t : engine::RenderRegistry::Of(engine).Trails()) {
         if (!t->IsEnabled()) continue;
         size_t before = _vertices.size();
         BuildRibbon(*t, eye, _vertices);

@@ -65,7 +65,7 @@ void UiRenderer::DrawLabel(engine::Engine& engine, Painter2D& painter, engine::C
                            const engine::Label& label, float alpha) {
     FontCache* fonts = painter.Fonts();
     if (!fonts || !fonts->IsOpen()) return;
-    engine::Label::Layout layout = label.LayOut();
+    const engine::Label::Layout& layout = label.LayOut();
     if (layout.glyphs.empty()) return;
     glm::mat4 m = label.GetTransform().LocalToWorld();
     float ascentRatio = static_cast<float>(fonts->Ascent(100)) / static_cast<float>(fonts->LineHeight(100));

@@ -53,11 +53,13 @@ engine::EngineOptions WithNotices(engine::EngineOptions eo, std::shared_ptr<Noti
 class WindowLoop {
 public:
     WindowLoop(GlWindow& window, FrameRenderer& renderer, engine::Engine& engine, AudioOutput& audio,
-               std::vector<std::shared_ptr<Overlay>> overlays, UrlOpener& opener, bool fixedSteps)
+               AudioPull sound, std::vector<std::shared_ptr<Overlay>> overlays, UrlOpener& opener,
+               bool fixedSteps)
         : _window(window),
           _renderer(renderer),
           _engine(engine),
           _audio(audio),
+          _sound(std::move(sound)),
           _overlays(std::move(overlays)),
           _router(engine, _overlays),
           _opener(opener),
@@ -98,6 +100,7 @@ public:
             else
                 SDL_EnableScreenSaver();
         }
+        TakeSound();
         _engine.Step(dt);
         return !_engine.IsQuitting();
     }
@@ -113,7 +116,21 @@ public:
     void Show() {
         _window.Swap();
         _opener.Reap();
+        // The sound device opens once the first frame is on screen, and on a worker.
+        if (_sound) _audio.OpenInBackground(std::move(_sound));
+        _sound = nullptr;
     }
+
+    // Sound is on (or known absent) from the frame after its device opened.
+    void TakeSound() {
+        std::string message;
+        auto on = _audio.TakeOpenResult(message);
+        if (!on) return;
+        if (*on && _enableMixer)
+            if (auto* mixer = _engine.FindSystem<engine::AudioMixer>()) mixer->SetOutputEnabled(true);
+        _engine.GetLog().Info("Sound: " + message);
+    }
+    void EnableMixerWithSound() { _enableMixer = true; }
 
     // Seconds since the previous frame, after waiting for the next frame's time.
     double Pace() { return _pacer.Pace(_engine.GetPlatform().targetFrameRate); }
@@ -123,6 +140,8 @@ private:
     FrameRenderer& _renderer;
     engine::Engine& _engine;
     AudioOutput& _audio;
+    AudioPull _sound;  // until the device is opened
+    bool _enableMixer = false;
     std::vector<std::shared_ptr<Overlay>> _overlays;
     InputRouter _router;
     UrlOpener& _opener;
@@ -200,6 +219,7 @@ int RunWindow(const WindowOptions& options) {
         return kWindowUnavailable;
     }
     if (!fontMessage.empty()) std::cerr << "rehearsal: " << fontMessage << "\n";
+    renderer.SetGlRenderer(window.Renderer());
 
     UrlOpener opener(options.urlOpener);  // outlives the engine, whose platform calls it
     auto notices = std::make_shared<NoticeOverlay>();
@@ -217,23 +237,20 @@ int RunWindow(const WindowOptions& options) {
 
     // Sound: the game's mixer, unless the caller brings its own source.
     AudioOutput audio;
-    {
-        std::string message;
-        if (options.audio) {
-            audio.Open([&](float* s, int frames, int channels,
-                           int rate) { options.audio(engine, s, frames, channels, rate); },
-                       message);
-        } else {
-            engine::AudioMixer& mixer = engine.GetSystem<engine::AudioMixer>();
-            if (audio.Open([&mixer](float* s, int frames, int, int) { mixer.Pull(s, frames); }, message))
-                mixer.SetOutputEnabled(true);
-        }
-        engine.GetLog().Info("Sound: " + message);
+    AudioPull sound;
+    if (options.audio) {
+        sound = [&](float* s, int frames, int channels, int rate) {
+            options.audio(engine, s, frames, channels, rate);
+        };
+    } else {
+        engine::AudioMixer& mixer = engine.GetSystem<engine::AudioMixer>();
+        sound = [&mixer](float* s, int frames, int, int) { mixer.Pull(s, frames); };
     }
 
     std::vector<std::shared_ptr<Overlay>> overlays = options.overlays;
     overlays.push_back(notices);  // on top of everything
-    WindowLoop loop(window, renderer, engine, audio, overlays, opener, fixedSteps);
+    WindowLoop loop(window, renderer, engine, audio, std::move(sound), overlays, opener, fixedSteps);
+    if (!options.audio) loop.EnableMixerWithSound();
     int result = options.script ? RunScripted(loop, engine, options) : RunFree(loop, engine, options);
     engine.Quit();
     audio.Close();  // before the engine and its mixer go

@@ -2,6 +2,7 @@
 // needed (and dropped again when the loader releases unused assets) or given directly.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ public:
     size_t SampleCount() const { return _sampleCount; }
     float Length() const { return static_cast<float>(_sampleCount) / SampleRate; }
 
-    // The samples, rendered on first use. Main thread only; the mixer's voices share the result.
+    // The samples, rendered on first use (or taken from a render started by RenderSoon, waiting
+    // for it if it is still going). Main thread only; the mixer's voices share the result.
     const std::shared_ptr<const std::vector<float>>& Data() const;
+    // Starts rendering the patch on a worker thread, so the first play does not render it on the
+    // main thread. Main thread only.
+    void RenderSoon() const;
     bool IsRendered() const { return static_cast<bool>(_data); }
     // Drops rendered samples nobody else holds; a patch clip renders again on its next use.
     void ReleaseRendered() const;
@@ -33,6 +38,7 @@ private:
     bool _fromPatch = false;
     size_t _sampleCount = 0;
     mutable std::shared_ptr<const std::vector<float>> _data;
+    mutable std::future<std::shared_ptr<const std::vector<float>>> _rendering;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

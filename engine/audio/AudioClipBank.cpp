@@ -4,7 +4,9 @@ namespace engine {
 
 bool AudioClipBank::Add(AudioClipPtr clip) {
     if (!clip) return false;
-    return _clips.emplace(clip->GetName(), std::move(clip)).second;
+    auto [it, added] = _clips.emplace(clip->GetName(), std::move(clip));
+    if (added && it->second->Length() >= RenderAheadSeconds) it->second->RenderSoon();
+    return added;
 }
 
 AudioClipPtr AudioClipBank::Find(const std::string& name) const {

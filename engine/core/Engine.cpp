@@ -482,6 +482,8 @@ void Engine::ProcessSceneLoad() {
 
 void Engine::SendApplicationPause(bool paused) {
     ForEachComponent([&](Component& c) { c.OnApplicationPause(paused); });
+    // A game in the background may be ended without another word: its saves must be on disk.
+    if (paused) _prefs.Flush();
 }
 
 void Engine::SendApplicationFocus(bool focused) {

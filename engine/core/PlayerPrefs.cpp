@@ -1,38 +1,20 @@
 #include "engine/core/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaveWriter.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Calls fn for each entry of doc[name]; a section that is present must be an object.
 template <class Fn>
@@ -77,7 +59,13 @@ json FloatToJson(float f) {
 
 }  // namespace
 
+PlayerPrefs::PlayerPrefs() = default;
+PlayerPrefs::~PlayerPrefs() = default;
+PlayerPrefs::PlayerPrefs(PlayerPrefs&&) noexcept = default;
+PlayerPrefs& PlayerPrefs::operator=(PlayerPrefs&&) noexcept = default;
+
 void PlayerPrefs::Open(const fs::path& file, Log* log) {
+    Flush();  // the file read below may still be on its way
     _file = file;
     _log = log;
     _values.clear();
@@ -192,10 +180,9 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     _values[key] = value;
 }
 
-bool PlayerPrefs::Save() {
-    if (_file.empty()) return true;
+std::string PlayerPrefs::Encode(const Values& values) {
     json doc = {{"strings", json::object()}, {"ints", json::object()}, {"floats", json::object()}};
-    for (auto& [k, v] : _values) {
+    for (auto& [k, v] : values) {
         if (auto* s = std::get_if<std::string>(&v))
             doc["strings"][k] = *s;
         else if (auto* i = std::get_if<int>(&v))
@@ -205,54 +192,29 @@ bool PlayerPrefs::Save() {
     }
     // A string that is not UTF-8 is written with U+FFFD in place of its bad bytes rather than
     // failing the whole save.
-    std::string text = doc.dump(1, ' ', false, json::error_handler_t::replace);
-    std::error_code ec;
-    if (_file.has_parent_path()) fs::create_directories(_file.parent_path(), ec);
-    fs::path tmp;
-    int fd = OpenTemporary(tmp);
-    int error = fd < 0 ? errno : 0;
-    bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (!ok && !error) error = errno;
-    if (fd >= 0) ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        fs::rename(tmp, _file, ec);
-        ok = !ec;
-    }
-    if (ok) {
-        // Make the rename itself durable.
-        int dfd = ::open(_file.has_parent_path() ? _file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-    } else {
-        if (!tmp.empty()) fs::remove(tmp, ec);
-        if (_log)
-            _log->Error("Preferences could not be written to " + _file.string() + ": " +
-                        (error ? std::strerror(error) : ec.message()));
-    }
-    return ok;
+    return doc.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
-int PlayerPrefs::OpenTemporary(fs::path& tmp) const {
-    // A name no other writer uses, created here or not at all, and never through a planted link.
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tmp = _file;
-        tmp += '.';
-        tmp += std::to_string(::getpid());
-        tmp += '-';
-        tmp += std::to_string(counter++);
-        tmp += ".tmp";
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd < 0) tmp.clear();
-            return fd;
-        }
-    }
-    tmp.clear();
-    errno = EEXIST;
-    return -1;
+bool PlayerPrefs::Save() {
+    SaveSoon();
+    return Flush();
+}
+
+void PlayerPrefs::SaveSoon() {
+    if (_file.empty()) return;
+    if (!_writer) _writer = std::make_unique<SaveWriter>();
+    Report(_writer->TakeFailures());
+    _writer->Submit(_file, [values = _values] { return Encode(values); });
+}
+
+bool PlayerPrefs::Flush() {
+    return !_writer || Report(_writer->Flush());
+}
+
+bool PlayerPrefs::Report(const std::vector<std::string>& failures) {
+    if (_log)
+        for (const auto& failure : failures) _log->Error("Preferences could not be written to " + failure);
+    return failures.empty();
 }
 
 }  // namespace engine

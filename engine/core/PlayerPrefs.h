@@ -1,19 +1,23 @@
 // Player preferences: string, int and float keys kept in one file in the data folder.
-// Save() replaces the file atomically (a uniquely named temporary file opened exclusively, flush,
-// rename, folder flush), so a crash mid-write leaves the previous file in place.
+// Each save replaces the file atomically (see SaveWriter), so a crash mid-write leaves the previous
+// file in place. SaveSoon only copies the values on the calling thread; a background writer makes
+// the text and writes it.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 class Log;
+class SaveWriter;
 
 class PlayerPrefs {
 public:
@@ -21,7 +25,10 @@ public:
     static constexpr uintmax_t MaxFileBytes = 16u * 1024 * 1024;
 
     // An empty path keeps the preferences in memory only.
-    PlayerPrefs() = default;
+    PlayerPrefs();
+    ~PlayerPrefs();  // waits for the writer
+    PlayerPrefs(PlayerPrefs&&) noexcept;
+    PlayerPrefs& operator=(PlayerPrefs&&) noexcept;
     void Open(const std::filesystem::path& file, Log* log);
     // The values of a preferences file's text, in memory only; nothing when the text is not laid
     // out as one (an object of nothing but "strings", "ints" and "floats" sections, valid as Open
@@ -38,8 +45,16 @@ public:
     void SetFloat(const std::string& key, float value);
     // Any key's value as text, whatever its kind; nothing when absent.
     std::optional<std::string> GetRaw(const std::string& key) const;
-    // Writes the file now. Returns false (and logs) when it could not be written.
+    // Writes the file now (after any save still waiting). Returns false (and logs) when it, or an
+    // earlier save, could not be written.
     bool Save();
+    // Hands the values as they stand to the background writer and returns; a failure is logged at
+    // the next save or flush.
+    void SaveSoon();
+    // Waits until every save handed over so far is on disk (or has failed, logged). False on a failure.
+    bool Flush();
+    // The background writer, present once a file was saved.
+    SaveWriter* Writer() { return _writer.get(); }
 
     const std::filesystem::path& File() const { return _file; }
     // Set when the file existed but could not be read and was moved aside to this path.
@@ -48,13 +63,17 @@ public:
 private:
     void ReadDocument(const nlohmann::json& doc);
     void SetAside(const std::string& reason);
-    int OpenTemporary(std::filesystem::path& tmp) const;
+    bool Report(const std::vector<std::string>& failures);
 
     using Value = std::variant<std::string, int, float>;
-    std::map<std::string, Value> _values;
+    using Values = std::map<std::string, Value>;
+    static std::string Encode(const Values& values);
+
+    Values _values;
     std::filesystem::path _file;
     std::optional<std::filesystem::path> _setAside;
     Log* _log = nullptr;
+    std::unique_ptr<SaveWriter> _writer;
 };
 
 }  // namespace engine

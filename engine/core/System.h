@@ -68,6 +68,7 @@ enum class SystemOrder {
     Pools,                // object pools (no per-frame work)
     AudioClips,           // the synthesised clip bank (no per-frame work)
     AnimatorControllers,  // the loaded animator controllers (no per-frame work)
+    Renderers,            // the enabled shapes, emitters and trails the front end draws (no per-frame work)
 };
 
 class EngineSystem {

@@ -21,6 +21,9 @@ public:
 
     // The first enabled atmosphere of the scene, or nullptr (the camera's background is then flat).
     static Atmosphere* Main(Engine& engine);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

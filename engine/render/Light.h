@@ -22,6 +22,9 @@ public:
 
     // The first enabled light of the scene, or nullptr (the renderer then uses a default sun).
     static Light* Main(Engine& engine);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

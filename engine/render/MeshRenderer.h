@@ -32,6 +32,13 @@ public:
     // color and tileColor, with a thin seam between tiles (grounds and floors).
     float tileSize = 0.0f;
     glm::vec4 tileColor{0.8f, 0.8f, 0.8f, 1.0f};
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderRegistry;
+    size_t _registryIndex = static_cast<size_t>(-1);
 };
 
 }  // namespace engine

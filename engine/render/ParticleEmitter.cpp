@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/render/RenderRegistry.h"
+
 namespace engine {
 
 void ParticleEmitter::Awake() {
@@ -11,10 +13,12 @@ void ParticleEmitter::Awake() {
 }
 
 void ParticleEmitter::OnEnable() {
+    RenderRegistry::Of(GetEngine()).Add(*this);
     if (playOnAwake) Play();
 }
 
 void ParticleEmitter::OnDisable() {
+    RenderRegistry::Of(GetEngine()).Remove(*this);
     _playing = false;
     _particles.clear();
 }

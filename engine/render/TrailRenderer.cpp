@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderRegistry.h"
+
 namespace engine {
+
+void TrailRenderer::OnEnable() {
+    RenderRegistry::Of(GetEngine()).Add(*this);
+}
+
+void TrailRenderer::OnDisable() {
+    RenderRegistry::Of(GetEngine()).Remove(*this);
+    Clear();
+}
 
 void TrailRenderer::LateUpdate() {
     Advance(GetEngine().GetTime().deltaTime, GetTransform().GetPosition());

@@ -26,7 +26,8 @@ public:
     // Records the object's position after this frame's movement.
     void LateUpdate() override;
     // Moving while disabled (a pooled object placed elsewhere) must not draw a streak on return.
-    void OnDisable() override { Clear(); }
+    void OnDisable() override;
+    void OnEnable() override;
 
     // Ages the trail by dt and lays a point at head when it moved far enough (LateUpdate calls this).
     void Advance(float dt, const glm::vec3& head);
@@ -43,6 +44,8 @@ private:
     std::deque<Point> _points;
     glm::vec3 _head{0};
     float _clock = 0;
+    friend class RenderRegistry;
+    size_t _registryIndex = static_cast<size_t>(-1);
 };
 
 }  // namespace engine

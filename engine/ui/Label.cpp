@@ -94,13 +94,32 @@ Label::Layout Label::LayOutIn(float width, const Rect* place) const {
     return out;
 }
 
-Label::Layout Label::LayOut() const {
-    Rect r = GetRectTransform().GetRect();
-    return LayOutIn(r.width, &r);
+Label::LayoutKey Label::KeyFor(const Rect& rect, float width) const {
+    return LayoutKey{
+        text, fontSize, color, alignment, richText, wordWrap, rect, width, &FontMetrics::Of(GetEngine())};
+}
+
+bool Label::Matches(const std::optional<LayoutKey>& key, const Rect& rect, float width) const {
+    return key && key->text == text && key->fontSize == fontSize && key->color == color &&
+           key->alignment == alignment && key->richText == richText && key->wordWrap == wordWrap &&
+           key->rect == rect && key->width == width && key->metrics == &FontMetrics::Of(GetEngine());
+}
+
+const Label::Layout& Label::LayOut() const {
+    const Rect r = GetRectTransform().GetRect();
+    if (!Matches(_laidOutFor, r, r.width)) {
+        _layout = LayOutIn(r.width, &r);
+        _laidOutFor = KeyFor(r, r.width);
+    }
+    return _layout;
 }
 
 glm::vec2 Label::GetPreferredValues(float maxWidth, float /*maxHeight*/) const {
-    return LayOutIn(maxWidth, nullptr).size;
+    if (!Matches(_measuredFor, Rect{}, maxWidth)) {
+        _preferred = LayOutIn(maxWidth, nullptr).size;
+        _measuredFor = KeyFor(Rect{}, maxWidth);
+    }
+    return _preferred;
 }
 
 std::string Label::PlainText() const {

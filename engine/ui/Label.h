@@ -2,7 +2,9 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +40,9 @@ public:
         int lines = 0;
     };
 
-    // Lays the text out in the label's rectangle.
-    Layout LayOut() const;
+    // The text laid out in the label's rectangle; laid out afresh only when the text, its look or
+    // the rectangle changed since the last call.
+    const Layout& LayOut() const;
     // The size the text needs when wrapped at maxWidth (no wrap when infinite or wrap is off).
     glm::vec2 GetPreferredValues(float maxWidth = std::numeric_limits<float>::infinity(),
                                  float maxHeight = std::numeric_limits<float>::infinity()) const;
@@ -54,7 +57,27 @@ public:
     std::string LinkId(int index) const;
 
 private:
+    // Everything a layout depends on.
+    struct LayoutKey {
+        std::string text;
+        float fontSize = 0;
+        glm::vec4 color{0.0f};
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool richText = false, wordWrap = false;
+        Rect rect;
+        float width = 0;
+        const void* metrics = nullptr;
+    };
+    LayoutKey KeyFor(const Rect& rect, float width) const;
+    // Whether key is what this label would lay out in rect at width now (compared in place: the
+    // text is not copied for the comparison).
+    bool Matches(const std::optional<LayoutKey>& key, const Rect& rect, float width) const;
     Layout LayOutIn(float width, const Rect* place) const;
+
+    mutable std::optional<LayoutKey> _laidOutFor;
+    mutable Layout _layout;
+    mutable std::optional<LayoutKey> _measuredFor;
+    mutable glm::vec2 _preferred{0.0f};
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct Rect {
     glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     glm::vec2 Size() const { return {width, height}; }
     bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool operator==(const Rect&) const = default;
     bool IsEmpty() const { return !(width > 0) || !(height > 0); }
     Rect Intersect(const Rect& o) const {
         glm::vec2 lo{std::max(x, o.x), std::max(y, o.y)};

@@ -223,8 +223,9 @@ std::optional<GameData> Database::Deserialize(const std::string& text, int utcOf
 
 void Database::SaveData(engine::Engine& engine, const GameData& data) {
     engine.Prefs().SetString(Key, Serialize(data, engine.Clock().UtcOffsetMinutes()));
-    // A failed write is logged by the preferences; the text stays in memory for the next save.
-    engine.Prefs().Save();
+    // Written off the main thread; a failed write is logged by the preferences, and the text stays
+    // in memory for the next save.
+    engine.Prefs().SaveSoon();
 }
 
 Database::LoadResult Database::LoadData(engine::Engine& engine) {

@@ -51,7 +51,8 @@ public:
                                                engine::DateTime now = {},
                                                std::vector<std::string>* freshRecords = nullptr);
 
-    // Stores the text under Key and writes the preferences file at once.
+    // Stores the text under Key and hands the preferences file to the background writer: quitting
+    // and going to the background wait for it.
     static void SaveData(engine::Engine& engine, const GameData& data);
 
     // Reads Key. A text that cannot be read in full is never lost: before anything may save over

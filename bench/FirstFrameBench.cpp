@@ -1,0 +1,155 @@
+// The first frame on screen and the memory of the window, the game's beside a bare SDL window with
+// an OpenGL context (what the platform alone costs), measured in one run. Needs a display
+// (xvfb-run); without one these benchmarks report an error and skip.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "app/window/Gl.h"
+#include "app/window/WindowApp.h"
+#include "content/Boot.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+// When a window's frames were first shown, in seconds from its start: any frame, and one with
+// something of the game's own on it (the bare window's first frame is both).
+struct Shown {
+    double first = -1;
+    double logo = -1;
+};
+
+// A bare window: the context the game asks for, one cleared frame shown; then frames more of them.
+bool BareWindow(int frames, Shown* shown) {
+    const auto start = Clock::now();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    const bool ok = context != nullptr;
+    for (int i = 0; ok && i < frames; ++i) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        glClearColor(0.1f, 0.2f, 0.3f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        if (i == 0) shown->first = shown->logo = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+// The game as a player starts it (a fresh data folder: the first run), for frames frames, and at
+// least until the logo scene is on screen.
+bool GameWindow(int frames, Shown* shown) {
+    const fs::path dir = fs::temp_directory_path() / ("rehearsal-first-frame-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const auto start = Clock::now();
+    app::WindowOptions options;
+    options.engine.dataDir = dir;
+    options.boot = [](engine::Engine& e) { return content::Boot(e).ok; };
+    options.script = [&](engine::Engine& e, const app::WindowFrames& f) {
+        for (int i = 0; i < std::max(frames, 120) && (i < frames || shown->logo < 0); ++i) {
+            if (!f.step()) return app::kWindowOk;
+            const double now = std::chrono::duration<double>(Clock::now() - start).count();
+            if (i == 0) shown->first = now;
+            if (shown->logo < 0 && e.GetActiveScene() && e.GetActiveScene()->GetName() == "Logo")
+                shown->logo = now;
+        }
+        return app::kWindowOk;
+    };
+    const int rc = app::RunWindow(options);
+    fs::remove_all(dir);
+    return rc == app::kWindowOk;
+}
+
+// Each run in a child process of its own, as a player's start would be: nothing warmed up by the
+// run before.
+bool InChild(bool (*run)(int, Shown*), int frames, Shown& shown, long& peakKb) {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        struct {
+            Shown shown;
+            long peak = 0;
+        } out;
+        const bool ok = run(frames, &out.shown);
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        out.peak = usage.ru_maxrss;
+        if (ok) (void)!::write(fds[1], &out, sizeof out);
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(fds[1]);
+    struct {
+        Shown shown;
+        long peak = 0;
+    } in;
+    const bool got = ::read(fds[0], &in, sizeof in) == static_cast<ssize_t>(sizeof in);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    shown = in.shown;
+    peakKb = in.peak;
+    return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// One iteration: the bare window's first frame, then the game's; the time reported is the game's
+// lead over the bare window, and logoMs when the logo scene was first on screen.
+void BM_FirstFrameGameBesideBareWindow(benchmark::State& state) {
+    double bareSum = 0, gameSum = 0, logoSum = 0;
+    for (auto _ : state) {
+        Shown bare, game;
+        long kb = 0;
+        if (!InChild(BareWindow, 1, bare, kb) || !InChild(GameWindow, 1, game, kb)) {
+            state.SkipWithError("no window could be opened (run under xvfb-run)");
+            return;
+        }
+        bareSum += bare.first;
+        gameSum += game.first;
+        logoSum += game.logo;
+        state.SetIterationTime(game.first - bare.first);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bareMs"] = bareSum / n * 1e3;
+    state.counters["gameMs"] = gameSum / n * 1e3;
+    state.counters["logoMs"] = logoSum / n * 1e3;
+}
+BENCHMARK(BM_FirstFrameGameBesideBareWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory after ten seconds of frames: the game's window beside the bare window's.
+void BM_PeakRssGameBesideBareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        Shown first;
+        long bareKb = 0, gameKb = 0;
+        if (!InChild(BareWindow, 600, first, bareKb) || !InChild(GameWindow, 600, first, gameKb)) {
+            state.SkipWithError("no window could be opened (run under xvfb-run)");
+            return;
+        }
+        state.counters["bareMB"] = static_cast<double>(bareKb) / 1024;
+        state.counters["gameMB"] = static_cast<double>(gameKb) / 1024;
+        state.counters["gameShareMB"] = static_cast<double>(gameKb - bareKb) / 1024;
+    }
+}
+BENCHMARK(BM_PeakRssGameBesideBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
