@@ -13,6 +13,7 @@
 #include "game/combat/ChaosWind.h"
 #include "game/combat/Earthquake.h"
 #include "game/combat/FireBuff.h"
+#include "game/combat/FireDamage.h"
 #include "game/combat/IceSkill.h"
 #include "game/combat/Laser.h"
 #include "game/combat/Meteor.h"
@@ -24,6 +25,7 @@
 #include "game/combat/SwordSlashSkill.h"
 #include "game/combat/SwordTonardoSkill.h"
 #include "game/combat/Tonardo.h"
+#include "game/combat/WildSlice.h"
 #include "game/core/config/ConfigManager.h"
 #include "game/core/utils/AutoDestroy.h"
 
@@ -196,6 +198,45 @@ void MeteorShowerFx(engine::GameObject& go) {
     fx.DestinationRadius = 6;
 }
 
+void LaserFx(engine::GameObject& go) {
+    auto* beam = BoxVolume(go, {0.8f, 0.8f, 12}, {0, 1, 6});
+    beam->SetEnabled(false);
+    engine::GameObject& look = Child(go, "Beam", {0, 1, 6});
+    look.GetTransform().localScale = {0.35f, 12, 0.35f};
+    auto* r = look.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Cylinder,
+                                                      glm::vec4(1, 0.2f, 0.3f, 0.7f));
+    r->unlit = true;
+    r->castShadows = false;
+    look.GetTransform().SetEulerAngles({90, 0, 0});
+    Effect<game::Laser>(go, 2.0, 2.45f, 0.3f);
+}
+
+void FireBuffFx(engine::GameObject& go) {
+    SphereVolume(go, 3.5f, {0, 0.5f, 0});
+    Shape(go, engine::PrimitiveShape::Cylinder, {7, 0.1f, 7}, {1, 0.35f, 0.1f, 0.45f});
+    Sparks(go, {1, 0.5f, 0.1f, 1}, 100, 3, 30);
+    Effect<game::FireBuff>(go, 2.0, 4.0f);
+}
+
+void FireDamageFx(engine::GameObject& go) {
+    SphereVolume(go, 2.5f, {0, 0.5f, 0});
+    Shape(go, engine::PrimitiveShape::Cylinder, {5, 0.1f, 5}, {1, 0.45f, 0.1f, 0.4f});
+    Effect<game::FireDamage>(go, 1.0, 3.0f).pos = {0, 0, 2};
+}
+
+void IceFx(engine::GameObject& go) {
+    BoxVolume(go, {4, 2, 4}, {0, 1, 2});
+    Shape(go, engine::PrimitiveShape::Box, {3, 1.5f, 3}, {0.6f, 0.9f, 1, 0.45f});
+    Sparks(go, {0.8f, 0.95f, 1, 1}, 60, 2, 60);
+    Effect<game::IceSkill>(go, 2.0, 1.5f);
+}
+
+void WildSliceFx(engine::GameObject& go) {
+    SphereVolume(go, 0.5f, {0, 0, 0});
+    Shape(go, engine::PrimitiveShape::Ring, {6, 1, 6}, {1, 1, 1, 0.4f});
+    Effect<game::WildSlice>(go, 2.0, 1.0f).maxScale = 6;
+}
+
 void ChargeFx(engine::GameObject& go, glm::vec4 color) {
     Sparks(go, color, 80, 2, 180);
     auto* gone = go.AddComponent<game::AutoDestroy>();
@@ -215,6 +256,11 @@ const std::map<std::string, Builder>& Builders() {
         {"SkillSpikeShield", SpikeShieldFx},
         {"SkillMeteor", MeteorFx},
         {"SkillMeteorSpawn", MeteorShowerFx},
+        {"SkillLaser", LaserFx},
+        {"SkillFireBuff", FireBuffFx},
+        {"SkillFireDamage", FireDamageFx},
+        {"SkillIceSkill", IceFx},
+        {"SkillWildSlice", WildSliceFx},
         {"FxChargeSlam",
          [](engine::GameObject& go) {
              ChargeFx(go, {1, 0.8f, 0.3f, 1});

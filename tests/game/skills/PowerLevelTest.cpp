@@ -5,6 +5,7 @@
 #include "content/config/ConfigLoader.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/analytics/RemoteConfigManager.h"
 #include "game/core/config/ConfigManager.h"
 #include "game/hub/GymLevel.h"
 
@@ -125,6 +126,33 @@ TEST_F(PowerButton, TheFiftiethLevelFliesTheFourBonusTexts) {
     for (auto& label : gym()->textBonus) EXPECT_TRUE(label->GetGameObject().ActiveSelf());
     engine.StepFrames(90, kFrame);
     for (auto& label : gym()->textBonus) EXPECT_FALSE(label->GetGameObject().ActiveSelf());
+}
+
+TEST_F(PowerButton, ThePowerUpInterstitialWaitsForItsLevelStageCooldownAndNoOtherAd) {
+    RemoteConfigManager::Instance();
+    struct Row {
+        const char* what;
+        int totalLv, level, secondsSince;
+        bool interShowing, stamped;
+    };
+    const Row rows[] = {
+        {"all met", 2, 79, 91, false, true},
+        {"first stage", 1, 79, 91, false, false},
+        {"below level 80", 2, 78, 91, false, false},
+        {"within the cooldown", 2, 79, 90, false, false},
+        {"another ad showing", 2, 79, 91, true, false},
+    };
+    for (const Row& r : rows) {
+        const engine::DateTime last = engine.Clock().Now().AddSeconds(-r.secondsSince);
+        gm->data.user.totalLv = r.totalLv;
+        gm->data.weapon.currentLevel = r.level;
+        gm->data.user.lastClickPowerUpButton = last;
+        gm->data.user.money = 1e12;
+        gm->interShowing = r.interShowing;
+        gym()->Upgrade();
+        EXPECT_EQ(!(gm->data.user.lastClickPowerUpButton == last), r.stamped) << r.what;
+    }
+    gm->interShowing = false;
 }
 
 }  // namespace

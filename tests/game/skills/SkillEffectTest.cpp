@@ -11,6 +11,7 @@
 #include "engine/pool/PoolSystem.h"
 #include "game/combat/CombatFixture.h"
 #include "game/combat/FireBuff.h"
+#include "game/combat/FireDamage.h"
 #include "game/combat/IceSkill.h"
 #include "game/combat/Laser.h"
 #include "game/combat/Meteor.h"
@@ -178,6 +179,13 @@ TEST_F(SkillEffects, FireBuffTicksAfterItsChargeUpEachTickASixth) {
     EXPECT_DOUBLE_EQ(Taken(e, 0.5f), tick);
     EXPECT_DOUBLE_EQ(Taken(e, 0.5f), tick);
     EXPECT_DOUBLE_EQ(Taken(e, 2.0f), tick) << "the window closes at 3.1 s";
+}
+
+TEST_F(SkillEffects, FireHitsWhoWalksInAMomentLater) {
+    Enemy* walker = MakeEnemy(1e6);
+    Spawn<FireDamage>(Fx<FireDamage>("FireFloorFx"));
+    EXPECT_DOUBLE_EQ(Taken(walker, 0.15f), 0);
+    EXPECT_DOUBLE_EQ(Taken(walker, 0.15f), 300);
 }
 
 TEST_F(SkillEffects, AShieldReturnedToThePoolClearsTheImmunityOfItsBearer) {
