@@ -18,6 +18,7 @@
 #include "game/combat/MeteorSpawn.h"
 #include "game/combat/RushStab.h"
 #include "game/combat/Shield.h"
+#include "game/combat/SpikeShield.h"
 #include "game/combat/SwordSlashSkill.h"
 #include "game/combat/SwordTonardoSkill.h"
 #include "game/core/utils/PoolHelper.h"
@@ -149,6 +150,32 @@ TEST_F(SkillEffects, LifetimesShrinkAtTheBoostedSpeedAndAReusedInstanceStartsAfr
     EXPECT_FALSE(again->IsStopped());
     Seconds(0.05f);
     EXPECT_TRUE(again->IsStopped());
+}
+
+TEST_F(SkillEffects, TheBoostStartingMidwayShortensWhatIsLeftAndItsEndChangesNothing) {
+    RushStab* fx = Spawn<RushStab>(Fx<RushStab>("BoostFx"), {50, 0, 0});
+    Seconds(0.5f);
+    gm->SetGameSpeed(1.5f);  // 1.5 s left become 1 s
+    Seconds(0.5f);
+    gm->SetGameSpeed(1);
+    Seconds(0.45f);
+    EXPECT_FALSE(fx->IsStopped());
+    Seconds(0.1f);
+    EXPECT_TRUE(fx->IsStopped());
+}
+
+TEST_F(SkillEffects, AnArmedSpikeShieldBurnsOutTwiceAsFast) {
+    SpikeShield* fx = Spawn<SpikeShield>(Fx<SpikeShield>("SpikeFx",
+                                                         [](SpikeShield& s) {
+                                                             s.Duration = 3.5f;
+                                                             s.timeToActive = 0.5f;
+                                                         }),
+                                         {50, 0, 0});
+    Seconds(0.5f);  // armed with 3 s left
+    Seconds(1.45f);
+    EXPECT_FALSE(fx->IsStopped());
+    Seconds(0.1f);
+    EXPECT_TRUE(fx->IsStopped());
 }
 
 TEST_F(SkillEffects, AnEarlierSpawnsDelayedStopNeverReachesTheReusedInstance) {
