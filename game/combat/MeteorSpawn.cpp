@@ -80,7 +80,9 @@ void MeteorSpawn::LaunchMeteor() {
 }
 
 void MeteorSpawn::HandleCollision(engine::GameObject& obj, engine::Collider& col) {
-    if (!obj.GetComponent<engine::MeshRenderer>()) return;
+    // Gone already, or going at the end of this frame: this meteor has exploded.
+    auto* shown = obj.GetComponent<engine::MeshRenderer>();
+    if (!shown || shown->IsDestroyRequested()) return;
     engine::Random& rng = GetEngine().Rng();
     const glm::vec3 at = col.GetGameObject().GetTransform().GetPosition();
     // The explosion looks along the hit position taken as a direction; the origin has none.

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/pool/PoolSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/combat/CombatFixture.h"
 #include "game/combat/FireBuff.h"
 #include "game/combat/FireDamage.h"
@@ -18,6 +19,7 @@
 #include "game/combat/MeteorSpawn.h"
 #include "game/combat/RushStab.h"
 #include "game/combat/Shield.h"
+#include "game/combat/SkillCollisionHandle.h"
 #include "game/combat/SpikeShield.h"
 #include "game/combat/SwordSlashSkill.h"
 #include "game/combat/SwordTonardoSkill.h"
@@ -288,6 +290,32 @@ TEST_F(SkillEffects, MeteorsComeInBatchesAndEachLandingHitsForTwenty) {
     double taken = Taken(e, 6);
     EXPECT_GT(taken, 0);
     EXPECT_EQ(std::fmod(taken, 20.0), 0) << "every meteor deals a flat 20";
+}
+
+TEST_F(SkillEffects, AMeteorThatTouchesNothingIsGoneAfterItsLifetime) {
+    engine::Template t = content::SkillTemplates::Effect("SkillMeteorSpawn");
+    t.build = [base = t.build](engine::GameObject& go) {
+        base(go);
+        go.GetComponent<MeteorSpawn>()->StopTime = 30;  // the shower outlives its meteors
+    };
+    auto* shower = Spawn<MeteorSpawn>(t, {0, 100, 0});  // nothing below to land on
+    Seconds(3.5f);
+    EXPECT_GT(engine.FindObjectsOfType<SkillCollisionHandle>().size(), 0u);
+    Seconds(8.0f);  // the last launch plus the longest lifetime
+    EXPECT_TRUE(shower->GetGameObject().ActiveSelf());
+    EXPECT_EQ(engine.FindObjectsOfType<SkillCollisionHandle>().size(), 0u);
+}
+
+TEST_F(SkillEffects, AnExplosionAtTheOriginLooksAlongADefaultDirection) {
+    auto* shower = Spawn<MeteorSpawn>(content::SkillTemplates::Effect("SkillMeteorSpawn"), {0, 100, 0});
+    engine::GameObject* meteor = engine.Instantiate(shower->MeteorTemplate, &shower->GetGameObject());
+    auto* ground = engine.CreateGameObject("Origin")->AddComponent<engine::BoxCollider>();
+    shower->HandleCollision(*meteor, *ground);
+    const glm::quat q = shower->MeteorExplosionParticleSystem->GetTransform().GetRotation();
+    EXPECT_FALSE(glm::any(glm::isnan(glm::vec4(q.x, q.y, q.z, q.w))));
+    EXPECT_NEAR(glm::length(glm::vec4(q.x, q.y, q.z, q.w)), 1, 1e-4f);
+    engine.StepFrames(1, kFrame);
+    EXPECT_EQ(meteor->GetComponent<engine::MeshRenderer>(), nullptr) << "the meteor vanishes";
 }
 
 }  // namespace
