@@ -10,6 +10,7 @@
 #include "content/scenes/FighterTemplates.h"
 #include "content/scenes/HubAndModeScenes.h"
 #include "content/scenes/LogoScene.h"
+#include "content/scenes/SkillTemplates.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/WaveScene.h"
 #include "engine/audio/AudioClipBank.h"
@@ -48,6 +49,8 @@ bool CheckStageContent(engine::Engine& engine, std::vector<std::string>& errors)
     }
     FighterTemplates::AttachNumberBuilders();
     AvatarTemplates::AttachWeaponBuilders();
+    SkillTemplates::AttachSkillBuilders();
+    SkillTemplates::SetLayers(engine);
     return errors.size() == before;
 }
 

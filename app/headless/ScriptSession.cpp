@@ -10,6 +10,7 @@
 #include "content/SdkCommands.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/Database.h"
 #include "game/core/ui/GUIManager.h"
@@ -48,6 +49,7 @@ const std::vector<ScriptSession::Command>& ScriptSession::Commands() {
         {"wait", "wait SECONDS", &ScriptSession::Wait},
         {"until", "until scene NAME [SECONDS] | until panel TYPE [SECONDS]", &ScriptSession::Until},
         {"tap", "tap NAME", &ScriptSession::Tap},
+        {"skill", "skill SLOT", &ScriptSession::Skill},
         {"clock", "clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", &ScriptSession::Clock},
         {"background", "background", &ScriptSession::Background},
         {"foreground", "foreground", &ScriptSession::Foreground},
@@ -211,6 +213,23 @@ int ScriptSession::Tap(const Words& w, std::string& error) {
         error = "cannot tap '" + w[1] + "': " + engine::UiQuery::StatusText(status);
         return ExitStatus::TapFailed;
     }
+    return ExitStatus::Ok;
+}
+
+// As a skill button does: the signal goes out whether or not the avatar can cast now.
+int ScriptSession::Skill(const Words& w, std::string& error) {
+    if (w.size() != 2) return Usage(error);
+    const std::string& text = w[1];
+    if (text.size() != 1 || text[0] < '0' || text[0] > '4') {
+        error = "skill slot must be 0 to 4, not '" + text + "'";
+        return ExitStatus::BadCommand;
+    }
+    auto* evm = game::EventGlobalManager::Existing();
+    if (!evm) {
+        error = "no event hub to send the skill to";
+        return ExitStatus::BadCommand;
+    }
+    evm->OnUseSkill.Dispatch(text[0] - '0');
     return ExitStatus::Ok;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/FighterTemplates.h"
+#include "content/scenes/SkillTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLibrary.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -16,6 +17,7 @@
 #include "game/combat/Player.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/PlayerItem.h"
+#include "game/combat/PlayerSkill.h"
 #include "game/core/GameManager.h"
 #include "game/core/config/ConfigManager.h"
 
@@ -127,6 +129,8 @@ void BuildStage(engine::GameObject& go, int tier) {
     player->timeBetweenAttacks = AvatarTemplates::kStageAttackSeconds;
     player->timeToReSpawn = AvatarTemplates::kRespawnSeconds;
     player->powerEffect = engine::Ref<engine::GameObject>(power);
+    go.AddComponent<game::PlayerSkill>();
+    go.SetLayer(SkillTemplates::kAvatarLayer);
 }
 
 }  // namespace

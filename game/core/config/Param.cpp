@@ -5,10 +5,12 @@
 namespace game {
 
 double Param::PlayerCurve(int level) const {
-    // Each step stays in float (the float overloads of pow and ceil), as the curve is defined.
+    // Each power is taken in double and rounded to float; the product, the sum and the ceiling stay
+    // in float. The float pow overload differs by an ulp at some levels, which moves a ceiling.
     const float l = static_cast<float>(level);
-    const float power = std::pow(l, constantB);
-    const float product = std::pow(constantA, l) * constantBase;
+    const float power = static_cast<float>(std::pow(static_cast<double>(l), static_cast<double>(constantB)));
+    const float growth = static_cast<float>(std::pow(static_cast<double>(constantA), static_cast<double>(l)));
+    const float product = growth * constantBase;
     const float sum = power + product;
     return static_cast<double>(std::ceil(sum));
 }

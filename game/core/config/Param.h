@@ -8,7 +8,8 @@ struct Param {
     float constantA = 0;
     float constantB = 0;
 
-    // Player curve at level L: ceil(L^constantB + constantA^L * constantBase), every step in single
+    // Player curve at level L: ceil(L^constantB + constantA^L * constantBase); each power taken in
+    // double and rounded to float, every later step in single
     // precision and only the result widened. Used for the avatar's stats, the power-level price and
     // the opponents that copy the avatar's curves.
     double PlayerCurve(int level) const;
