@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
+#include "game/hub/GymLevel.h"
 #include "game/hud/ExpClaim.h"
 #include "game/hud/GemClaimFx.h"
 #include "game/hud/GemTween.h"
@@ -187,6 +188,24 @@ void BuildCounters(GameObject& go, game::PlayScreen& panel) {
     panel.gemClaimFx = Ref<game::GemClaimFx>(gemFx);
 }
 
+// The power button under the fight: the power level ("LV2") and, beside a coin, the next one's price.
+GameObject* BuildGymLevel(GameObject& parent) {
+    engine::Button* button = Theme::Button(parent, "GymLevel", ThemeButton::Primary, {340, 100}, {0, -668});
+    GameObject& go = button->GetGameObject();
+    const glm::vec4 ink = Theme::ButtonInk(ThemeButton::Primary);
+    auto* gym = go.AddComponent<game::GymLevel>();
+    auto* level = Theme::Text(go, "Level", "LV1", ThemeText::Body, ThemeSurface::Dark, {120, 80}, {-95, 0});
+    level->color = ink;
+    level->fontSize = 40;
+    gym->level = Ref<engine::Label>(level);
+    Theme::Icon(go, "CoinIcon", ThemeIcon::Coin, 44, {0, 0});
+    auto* price = Theme::Text(go, "Price", "0", ThemeText::Body, ThemeSurface::Dark, {130, 80}, {95, 0});
+    price->color = ink;
+    price->fontSize = 40;
+    gym->moneyReq = Ref<engine::Label>(price);
+    return &go;
+}
+
 void BuildStage(GameObject& go, game::PlayScreen& panel) {
     GameObject* infor = Group(go, "Infor");
     panel.health = Ref<engine::Label>(Stat(*infor, "Health", "HEALTH", -375));
@@ -200,14 +219,14 @@ void BuildStage(GameObject& go, game::PlayScreen& panel) {
         RefOf(Button(*home, "BtnHome", ThemeButton::Secondary, {190, 104}, {425, kCounterY}, "Home"));
     panel.skill = RefOf(Group(go, "Skill"));
     panel.gymItemView = RefOf(Group(go, "GymItemView"));
-    panel.gymLevel = RefOf(Group(*panel.gymItemView, "GymLevel"));
+    panel.gymLevel = RefOf(BuildGymLevel(*panel.gymItemView));
 }
 
 void BuildBottom(GameObject& go, game::PlayScreen& panel) {
     GameObject* bottom = Group(go, "Bottom");
     panel.bottom = RefOf(bottom);
     panel.buttonBoss =
-        RefOf(Button(*bottom, "BtnBoss", ThemeButton::Primary, {420, 140}, {0, -560}, "Fight Boss"));
+        RefOf(Button(*bottom, "BtnBoss", ThemeButton::Primary, {420, 140}, {0, -540}, "Fight Boss"));
     panel.buttonX2Speed = RefOf(
         Button(*bottom, "BtnX2Speed", ThemeButton::Ad, {440, 130}, {-255, -780}, "x2 Speed", ThemeIcon::Ad));
     panel.buttonX2Power = RefOf(

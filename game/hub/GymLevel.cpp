@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "game/combat/Boss.h"
 #include "game/combat/CharacterManager.h"
 #include "game/combat/Player.h"
@@ -38,6 +39,12 @@ float GymLevel::CriticalChance(const Param& p, int level) {
     const double rounded = std::nearbyint(chance * 100.0) / 100.0;
     std::fesetround(saved);
     return static_cast<float>(rounded);
+}
+
+void GymLevel::Awake() {
+    QVBehaviour::Awake();
+    if (auto* b = GetGameObject().GetComponent<engine::Button>())
+        b->onClick.AddListener<GymLevel>(this, &GymLevel::Upgrade);
 }
 
 void GymLevel::OnEnable() {

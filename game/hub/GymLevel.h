@@ -49,6 +49,8 @@ public:
     bool DelayingTutorial() const { return _isDelayTut; }
 
 protected:
+    // A tap on the button this widget sits on buys the level.
+    void Awake() override;
     void OnEnable() override;
 
 private:

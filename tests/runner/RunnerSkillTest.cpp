@@ -45,3 +45,28 @@ TEST(RunnerSkill, TheSlotMustBeZeroToFour) {
     EXPECT_NE(r.err.find("skill slot must be 0 to 4"), std::string::npos) << r.err;
     std::filesystem::remove_all(dir);
 }
+
+TEST(RunnerSkill, ThePowerButtonBuysALevelAndRewritesTheStats) {
+    auto dir = FreshDir("power-button");
+    const std::string script = std::string(kToStage) +
+                               "print text Level\nprint text Price\ntap GymLevel\nwait 0.5\n"
+                               "print text Level\nprint text Price\nprint save\n";
+    RunResult r = RunHeadless(dir, script, {"--save", Fixture("coins_stage.json")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string before, priceBefore, after, priceAfter, save;
+    std::getline(lines, before);
+    std::getline(lines, priceBefore);
+    std::getline(lines, after);
+    std::getline(lines, priceAfter);
+    std::getline(lines, save);
+    EXPECT_EQ(before, "LV0");
+    EXPECT_EQ(after, "LV1");
+    EXPECT_NE(priceAfter, priceBefore);
+    // Level 1 of the shipped curves, paid from the 5000 coins the fixture starts with.
+    EXPECT_NE(save.find("\"damage\":5.0,\"health\":48.0,\"income\":6.0"), std::string::npos) << save;
+    EXPECT_NE(save.find("\"money\":" + std::to_string(5000 - std::stoi(priceBefore)) + ".0"),
+              std::string::npos)
+        << save;
+    std::filesystem::remove_all(dir);
+}
