@@ -203,18 +203,8 @@ void Player::SetTarget() {
     _moveToWavePoint = false;
     Wave* w = currentWave.Get();
     if (TargetIsBoss() || !w || w->enemies.empty()) return;
-    float best = std::numeric_limits<float>::max();
-    Enemy* nearest = nullptr;
-    for (auto& r : w->enemies) {
-        Enemy* e = r.Get();
-        if (!e || e->IsDie()) continue;
-        float d = glm::distance(e->GetTransform().GetPosition(), GetTransform().GetPosition());
-        if (d < best) {
-            best = d;
-            nearest = e;
-        }
-    }
-    if (nearest) target = engine::Ref<CharacterBase>(nearest);
+    if (Enemy* nearest = w->NearestLivingEnemy(GetTransform().GetPosition()))
+        target = engine::Ref<CharacterBase>(nearest);
 }
 
 void Player::DrawSword() {

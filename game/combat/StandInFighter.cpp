@@ -110,18 +110,8 @@ void StandInFighter::SetTarget() {
     Wave* w = _wave.Get();
     WaveManager* wm = WaveManager::Existing();
     if (!w || (wm && wm->boss && target.Get() == static_cast<CharacterBase*>(wm->boss.Get()))) return;
-    float best = std::numeric_limits<float>::max();
-    Enemy* nearest = nullptr;
-    for (auto& r : w->enemies) {
-        Enemy* e = r.Get();
-        if (!e || e->IsDie()) continue;
-        float d = glm::distance(e->GetTransform().GetPosition(), GetTransform().GetPosition());
-        if (d < best) {
-            best = d;
-            nearest = e;
-        }
-    }
-    if (nearest) target = engine::Ref<CharacterBase>(nearest);
+    if (Enemy* nearest = w->NearestLivingEnemy(GetTransform().GetPosition()))
+        target = engine::Ref<CharacterBase>(nearest);
 }
 
 void StandInFighter::SetNewTarget() {

@@ -1,5 +1,7 @@
 #include "game/combat/Wave.h"
 
+#include <limits>
+
 #include "game/combat/ChildWave.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/IStageAvatar.h"
@@ -29,6 +31,21 @@ void Wave::OnDestroy() {
 
 void Wave::Unsubscribe() {
     if (auto* evm = EventGlobalManager::Existing()) evm->OnFightBoss.Remove(this, &Wave::RespawnEnemy);
+}
+
+Enemy* Wave::NearestLivingEnemy(const glm::vec3& from) const {
+    float best = std::numeric_limits<float>::max();
+    Enemy* nearest = nullptr;
+    for (auto& r : enemies) {
+        Enemy* e = r.Get();
+        if (!e || e->IsDie()) continue;
+        float d = glm::distance(e->GetTransform().GetPosition(), from);
+        if (d < best) {
+            best = d;
+            nearest = e;
+        }
+    }
+    return nearest;
 }
 
 void Wave::Spawn() {

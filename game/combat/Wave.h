@@ -2,6 +2,7 @@
 // reset that shows the wave again at full health each time it is handed out.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -29,6 +30,8 @@ public:
     void AttackPlayer();
     // True when every enemy is dead (an empty wave is over).
     bool EndWave() const;
+    // The living enemy of this wave nearest to from, or null when none is left.
+    Enemy* NearestLivingEnemy(const glm::vec3& from) const;
     bool CanAttackWave() const;
 
     void OnTriggerEnter(engine::Collider& other) override;
