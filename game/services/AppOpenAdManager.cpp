@@ -60,7 +60,7 @@ void AppOpenAdManager::RetryAfter(float seconds) {
 void AppOpenAdManager::OnLoaded(std::optional<sdk::AppOpenAdHandle> ad, const sdk::AdError& error) {
     Statics& s = Static();
     if (!ad) {
-        QVDebug::Log("Failed to load Aoa. (reason: " + error.message + ")");
+        QVDebug::LogWarning("Failed to load Aoa. (reason: " + error.message + ")");
         if (!s.showedFirstOpenAd && _firstOpenAdAttemp < FirstOpenQuickRetries) {
             ++_firstOpenAdAttemp;
             RetryAfter(FirstOpenRetrySeconds);
@@ -111,7 +111,7 @@ bool AppOpenAdManager::ShowAoa() {
         dropShown();
     };
     h.onFailedToShow = [dropShown](const sdk::AdError& error) {
-        QVDebug::Log("Failed to present the ad (reason: " + error.message + ")");
+        QVDebug::LogWarning("Failed to present the ad (reason: " + error.message + ")");
         dropShown();
     };
     h.onImpression = [] { QVDebug::Log("Recorded ad impression"); };

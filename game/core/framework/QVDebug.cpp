@@ -5,14 +5,8 @@
 namespace game {
 namespace {
 // Release builds drop only the debug chatter; warnings and errors always reach the log.
-#ifdef REHEARSAL_RELEASE
-constexpr bool kChatter = false;
-#else
-constexpr bool kChatter = true;
-#endif
-
 void Write(engine::LogLevel level, const std::string& line) {
-    if (level == engine::LogLevel::Info && !kChatter) return;
+    if (level == engine::LogLevel::Info && !QVDebug::kWritesDebugLines) return;
     if (auto* e = engine::Engine::Current()) e->GetLog().Write(level, line);
 }
 }  // namespace

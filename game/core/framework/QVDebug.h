@@ -23,6 +23,12 @@ enum class QvColor {
 
 class QVDebug {
 public:
+    // Whether Log writes at all (not in the players' Release builds).
+#ifdef REHEARSAL_RELEASE
+    static constexpr bool kWritesDebugLines = false;
+#else
+    static constexpr bool kWritesDebugLines = true;
+#endif
     static constexpr const char* Prefix = "<b>[Quorvane] </b>";
     static constexpr const char* PrefixNormal = "<b>[Quorvane] </b>";
     static constexpr const char* PrefixWarning = "<b><color=yellow>[Quorvane] </color></b>";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BootedServices.h"
+#include "game/core/framework/QVDebug.h"
 #include "game/services/AppOpenAdManager.h"
 #include "sdk/attribution/AttributionSandbox.h"
 
@@ -38,7 +39,9 @@ TEST_F(FirstOpen, AFilledFirstOpenAdIsShownOnceAndTheFirstStageLoadsUnderIt) {
     ASSERT_TRUE(RunUntilScene("Wave1"));
     EXPECT_EQ(mobileAds.Calls().CountOf("mobileads", "ShowAppOpenAd"), 1u);
     EXPECT_TRUE(AppOpenAdManager::Static().showedFirstOpenAd);
-    EXPECT_TRUE(engine.GetLog().Contains("Request AOA - Id: "));
+    if (game::QVDebug::kWritesDebugLines) {
+        EXPECT_TRUE(engine.GetLog().Contains("Request AOA - Id: "));
+    }
 }
 
 TEST_F(FirstOpen, WithAppOpenAdsSwitchedOffTheAdIsLoadedButNotShownAndNothingWaitsForIt) {
@@ -82,7 +85,9 @@ TEST_F(ResumeAds, AnAdIsFreshForJustUnderFourHours) {
     engine.Clock().Advance(3 * 3600 + 59 * 60);
     ComeBack();
     EXPECT_EQ(Shows(), 1u);
-    EXPECT_TRUE(engine.GetLog().Contains("App State is Foreground"));
+    if (game::QVDebug::kWritesDebugLines) {
+        EXPECT_TRUE(engine.GetLog().Contains("App State is Foreground"));
+    }
     sandbox.CloseAppOpenAd();
     engine.StepFrames(3);  // closed: a new one is requested and loaded
     EXPECT_EQ(Loads(), 2u);
@@ -111,7 +116,9 @@ TEST_F(ResumeAds, ThePaidEventIsReportedInWholeCurrencyUnitsToAttribution) {
     EXPECT_DOUBLE_EQ(records[0].revenue, 1.5);
     EXPECT_EQ(records[0].adRevenueNetwork, "appopenads");
     EXPECT_EQ(records[0].currency, "USD");
-    EXPECT_TRUE(engine.GetLog().Contains("Received paid event. (currency: USD, value: 1500000"));
+    if (game::QVDebug::kWritesDebugLines) {
+        EXPECT_TRUE(engine.GetLog().Contains("Received paid event. (currency: USD, value: 1500000"));
+    }
 }
 
 TEST_F(ResumeAds, AFailedShowDropsTheAdAndAsksForAnother) {
