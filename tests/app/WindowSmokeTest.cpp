@@ -197,6 +197,22 @@ protected:
         if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
     }
     fs::path dir;
+
+    // Stores saveFile as the data folder's save through a short headless run, as a player who had
+    // that save; the window run that follows starts from it.
+    ChildRun StoreSave(const fs::path& data, const fs::path& saveFile) {
+        const fs::path script = dir / "store.txt";
+        std::ofstream(script) << "wait 1\n";
+        return RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                   {"--headless", "--data-dir", data.string(), "--save", saveFile.string(),
+                                    "--script", script.string()},
+                                   dir);
+    }
+    ChildRun StoreSaveText(const fs::path& data, const std::string& text) {
+        const fs::path save = dir / "save.json";
+        std::ofstream(save) << text;
+        return StoreSave(data, save);
+    }
 };
 
 #ifdef REHEARSAL_WINDOW_PROBE
@@ -333,15 +349,10 @@ TEST_F(WindowSmokeTest, TheGameDrawsItsLogoThenTheLoadingOverlayThenItsFirstScen
 TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
     // A player past the first stage starts in the hub, where the avatar stands alone on the set.
     // Every record is there, so no note about a save read in part covers the sky.
-    fs::path data = dir / "data", save = dir / "save.json", script = dir / "store.txt";
-    std::ofstream(save)
-        << R"({"setting":{},"user":{"totalLv":2},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
-           R"("petData":{},"tutorialData":{}})";
-    std::ofstream(script) << "wait 1\n";
-    ChildRun store = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--headless", "--data-dir", data.string(), "--save", save.string(), "--script", script.string()},
-        dir);
+    fs::path data = dir / "data";
+    ChildRun store = StoreSaveText(
+        data, R"({"setting":{},"user":{"totalLv":2},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
+              R"("petData":{},"tutorialData":{}})");
     ASSERT_EQ(store.exitCode, 0) << store.err;
     fs::path shot = dir / "stage.png";
     ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
@@ -376,13 +387,8 @@ TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
 
 TEST_F(WindowSmokeTest, TheOfflinePopupShowsItsTitleRewardAndLabelledButtons) {
     // A player at level 4 who earns 7 a kill leaves the game for two hours.
-    fs::path data = dir / "data", save = dir / "save.json", script = dir / "store.txt";
-    std::ofstream(save) << R"({"user":{"totalLv":4},"playerData":{"income":7.0}})";
-    std::ofstream(script) << "wait 1\n";
-    ChildRun store = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--headless", "--data-dir", data.string(), "--save", save.string(), "--script", script.string()},
-        dir);
+    fs::path data = dir / "data";
+    ChildRun store = StoreSaveText(data, R"({"user":{"totalLv":4},"playerData":{"income":7.0}})");
     ASSERT_EQ(store.exitCode, 0) << store.err;
     fs::path shot = dir / "offline.png";
     ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
@@ -448,13 +454,9 @@ TEST_F(WindowSmokeTest, AStageShowsTheBlueAvatarFightingAmongTheRedEnemies) {
 }
 
 TEST_F(WindowSmokeTest, TheReviveOfferShowsItsHeartAndItsAdButtonOverTheBossFight) {
-    fs::path data = dir / "data", script = dir / "store.txt";
-    const fs::path save = fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "weak_avatar.json";
-    std::ofstream(script) << "wait 1\n";
-    ChildRun store = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--headless", "--data-dir", data.string(), "--save", save.string(), "--script", script.string()},
-        dir);
+    fs::path data = dir / "data";
+    ChildRun store =
+        StoreSave(data, fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "weak_avatar.json");
     ASSERT_EQ(store.exitCode, 0) << store.err;
     fs::path shot = dir / "revive.png";
     ChildRun run =
