@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/audio/AudioClipBank.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -82,6 +84,11 @@ engine::BoxCollider* BoxVolume(engine::GameObject& go, const glm::vec3& size, co
     return c;
 }
 
+// A clip of the run's sound bank; none when the bank has no such clip.
+engine::AudioClipPtr Clip(engine::GameObject& go, const std::string& name) {
+    return go.GetEngine().GetSystem<engine::AudioClipBank>().Find(name);
+}
+
 template <class T>
 T& Effect(engine::GameObject& go, double damage, float duration, float stopTime = 1.0f) {
     go.SetLayer(SkillTemplates::kSkillLayer);
@@ -102,7 +109,7 @@ void RushStabFx(engine::GameObject& go) {
 void EarthquakeFx(engine::GameObject& go) {
     SphereVolume(go, 4.5f, {0, 0, 0})->SetEnabled(false);
     Shape(go, engine::PrimitiveShape::Ring, {9, 1, 9}, {0.85f, 0.55f, 0.25f, 0.6f});
-    Sparks(go, {0.8f, 0.6f, 0.35f, 1}, 120, 6, 80);
+    Sparks(go, {0.8f, 0.6f, 0.35f, 1}, 120, 6, 80)->bursts = {{0, 40}};
     Effect<game::Earthquake>(go, 2.5, 1.2f);
 }
 
@@ -117,7 +124,9 @@ void TonardoFx(engine::GameObject& go) {
     SphereVolume(go, 1.6f, {0, 1.5f, 0});
     Shape(go, engine::PrimitiveShape::Cone, {2.4f, 3.5f, 2.4f}, {0.75f, 0.8f, 0.9f, 0.45f});
     Sparks(go, {0.9f, 0.9f, 0.95f, 1}, 80, 3, 120);
-    Effect<game::Tonardo>(go, 2.8, 2.5f).speedMove = 5;
+    auto& fx = Effect<game::Tonardo>(go, 2.8, 2.5f);
+    fx.speedMove = 5;
+    fx.pullForce = 3;
 }
 
 void SwordSlashFx(engine::GameObject& go) {
@@ -167,7 +176,8 @@ void MeteorFx(engine::GameObject& go) {
     engine::GameObject& rock = Child(go, "Rock", {0, 6, 0});
     rock.GetTransform().localScale = glm::vec3(1.4f);
     rock.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Sphere, glm::vec4(0.55f, 0.25f, 0.1f, 1));
-    Sparks(go, {1, 0.5f, 0.1f, 1}, 70, 5, 60);
+    // The blast of the impact, as the rock reaches the ground.
+    Sparks(go, {1, 0.5f, 0.1f, 1}, 70, 5, 60)->bursts = {{0.75f, 60}};
     Effect<game::Meteor>(go, 3.0, 1.5f);
 }
 
@@ -182,6 +192,7 @@ void FallingMeteor(engine::GameObject& go) {
     auto* trail = go.AddComponent<engine::TrailRenderer>();
     trail->startColor = {1, 0.6f, 0.2f, 1};
     trail->endColor = {1, 0.3f, 0.1f, 0};
+    go.AddComponent<engine::AudioSource>();
     go.AddComponent<game::SkillCollisionHandle>();
 }
 
@@ -196,6 +207,7 @@ void MeteorShowerFx(engine::GameObject& go) {
     fx.MeteorShrapnelParticleSystem = engine::Ref<engine::ParticleEmitter>(shrapnel);
     fx.MeteorMaterials = {{0.5f, 0.3f, 0.2f, 1}, {0.4f, 0.35f, 0.3f, 1}, {0.6f, 0.25f, 0.1f, 1}};
     fx.DestinationRadius = 6;
+    if (auto clip = Clip(go, "sfx_sky_fall")) fx.EmissionSounds = {clip};
 }
 
 void LaserFx(engine::GameObject& go) {
@@ -214,8 +226,15 @@ void LaserFx(engine::GameObject& go) {
 void FireBuffFx(engine::GameObject& go) {
     SphereVolume(go, 3.5f, {0, 0.5f, 0});
     Shape(go, engine::PrimitiveShape::Cylinder, {7, 0.1f, 7}, {1, 0.35f, 0.1f, 0.45f});
-    Sparks(go, {1, 0.5f, 0.1f, 1}, 100, 3, 30);
-    Effect<game::FireBuff>(go, 2.0, 4.0f);
+    // The flare as the charge-up ends, once in the buff's life.
+    auto* flames = Sparks(go, {1, 0.5f, 0.1f, 1}, 100, 3, 30);
+    flames->duration = 4;
+    flames->bursts = {{1.0f, 50}};
+    auto* voice = go.AddComponent<engine::AudioSource>();
+    auto& fx = Effect<game::FireBuff>(go, 2.0, 4.0f);
+    fx.audioSource = engine::Ref<engine::AudioSource>(voice);
+    fx.hollyCalling = Clip(go, "sfx_magic_shield");
+    fx.hollyExplo = Clip(go, "sfx_sky_fall");
 }
 
 void FireDamageFx(engine::GameObject& go) {

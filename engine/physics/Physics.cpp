@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -338,6 +339,8 @@ void Physics::StepBody(Rigidbody& body, float dt) {
     if (body.isKinematic) return;
     if (body.useGravity) body.velocity += gravity * dt;
     Transform& transform = body.GetTransform();
+    if (body.angularVelocity != glm::vec3(0.0f))
+        transform.SetRotation(glm::quat(glm::radians(body.angularVelocity * dt)) * transform.GetRotation());
     std::vector<Collider*> own;
     for (Collider* c : body.GetGameObject().GetComponents<Collider>())
         if (c->IsInWorld() && !c->isTrigger) own.push_back(c);

@@ -24,13 +24,14 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::Update() {
-    Simulate(GetEngine().GetTime().deltaTime);
+    Simulate(GetEngine().GetTime().deltaTime * std::max(0.0f, simulationSpeed));
 }
 
 void ParticleEmitter::Play() {
     _playing = true;
     _cycleTime = 0;
     _emitCarry = 0;
+    _freshCycle = true;
 }
 
 void ParticleEmitter::Stop(bool clear) {
@@ -85,11 +86,8 @@ void ParticleEmitter::Simulate(float dt) {
 
     if (!_playing) return;
     double emitFor = dt;
-    if (!loop) {
-        emitFor = std::max(0.0, std::min<double>(dt, duration - _cycleTime));
-        _cycleTime += dt;
-        if (_cycleTime >= duration) _playing = false;
-    }
+    if (!loop) emitFor = std::max(0.0, std::min<double>(dt, duration - _cycleTime));
+    AdvanceCycle(dt);
     _emitCarry += std::max(0.0f, emissionRate) * emitFor;
     // A long frame must not flood the effect: never more than the cap in one go.
     double cap = std::max(0, maxParticles);
@@ -99,6 +97,34 @@ void ParticleEmitter::Simulate(float dt) {
         _emitCarry -= 1.0;
         SpawnOne();
     }
+}
+
+void ParticleEmitter::FireBursts(double from, double to) {
+    // A burst fires on the step that reaches its time; one at the very start of a cycle on the
+    // cycle's first step.
+    for (const Burst& b : bursts)
+        if ((b.time > from || (_freshCycle && b.time >= from)) && b.time <= to) Emit(b.count);
+    _freshCycle = false;
+}
+
+void ParticleEmitter::AdvanceCycle(double dt) {
+    const double cycle = std::max(1e-3, static_cast<double>(duration));
+    double from = _cycleTime, to = _cycleTime + dt;
+    if (!loop) {
+        FireBursts(from, std::min(to, cycle));
+        _cycleTime = to;
+        if (_cycleTime >= cycle) _playing = false;
+        return;
+    }
+    // A looping effect bursts again in every cycle it runs through.
+    while (to >= cycle) {
+        FireBursts(from, cycle);
+        from = 0;
+        to -= cycle;
+        _freshCycle = true;
+    }
+    FireBursts(from, to);
+    _cycleTime = to;
 }
 
 glm::vec4 ParticleEmitter::ColorOf(const Particle& p) const {

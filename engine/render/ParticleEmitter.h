@@ -17,6 +17,11 @@ public:
         float age = 0;
         float lifetime = 1;
     };
+    // count particles at once, time seconds into each cycle of emission.
+    struct Burst {
+        float time = 0;
+        int count = 10;
+    };
 
     // --- settings (plain data, read by the simulation and the renderer) ---
     bool playOnAwake = true;  // starts playing whenever the object is enabled
@@ -36,6 +41,9 @@ public:
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     bool additive = false;   // glows add light instead of covering what is behind
     bool worldSpace = true;  // false: particles move with the emitter
+    std::vector<Burst> bursts;
+    // How many seconds of the effect pass in one second of the game's (scaled) time.
+    float simulationSpeed = 1.0f;
 
     // --- control ---
     void Play();
@@ -48,7 +56,8 @@ public:
     // Playing, or still showing particles.
     bool IsAlive() const { return _playing || !_particles.empty(); }
 
-    // Advances the effect by dt seconds (Update calls it with the scaled frame time).
+    // Advances the effect by dt seconds (Update calls it with the scaled frame time times
+    // simulationSpeed).
     void Simulate(float dt);
 
     const std::vector<Particle>& Particles() const { return _particles; }
@@ -64,11 +73,15 @@ public:
 
 private:
     void SpawnOne();
+    // Fires the bursts whose time falls in (from, to] of the cycle.
+    void FireBursts(double from, double to);
+    void AdvanceCycle(double dt);
     float NextUnit();  // uniform in [0, 1)
 
     std::vector<Particle> _particles;
     bool _playing = false;
     double _cycleTime = 0;
+    bool _freshCycle = true;
     double _emitCarry = 0;  // double: a whole second of 1/60 s frames must add up to the rate
     uint64_t _rngState = 0x9E3779B97F4A7C15ull;  // own stream, so effects never shift the game's random draws
     friend class RenderRegistry;

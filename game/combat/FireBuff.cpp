@@ -13,7 +13,16 @@ void FireBuff::Start() {
     _shakeTime = Duration - timeToActive;
     dmgPerTrigger *= static_cast<double>(timeToDamage) / static_cast<double>(Duration - timeToActive);
     const float shake = _shakeTime;
-    Schedule({{timeToActive, [shake] { CameraManager::ShakeCamera(2.5f, shake / CurrentGameSpeed()); }}});
+    PlayOnce(hollyCalling);
+    Schedule({{timeToActive, [this, shake] {
+                   CameraManager::ShakeCamera(2.5f, shake / CurrentGameSpeed());
+                   PlayOnce(hollyExplo);
+               }}});
+}
+
+void FireBuff::PlayOnce(const engine::AudioClipPtr& clip) {
+    engine::AudioSource* source = audioSource.Get();
+    if (source && clip && source->IsActiveAndEnabled()) source->PlayOneShot(clip);
 }
 
 void FireBuff::Update() {

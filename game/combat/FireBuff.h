@@ -2,6 +2,8 @@
 // damage.
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/combat/SkillEffectBase.h"
 
 namespace game {
@@ -12,6 +14,10 @@ public:
     float timeToActive = 1.0f;
     float timeEndDmg = 3.0f;
     float yPos = 0;
+    // The charge-up's call, and the blast when the ticks begin; both once per spawn.
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::AudioClipPtr hollyCalling;
+    engine::AudioClipPtr hollyExplo;
 
 protected:
     void Start() override;
@@ -20,6 +26,8 @@ protected:
     void Hit(CharacterBase& fighter) override { PlainHit(fighter); }
 
 private:
+    void PlayOnce(const engine::AudioClipPtr& clip);
+
     float _elapsedSecond = 0;
     float _shakeTime = 0;
 };

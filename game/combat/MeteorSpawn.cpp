@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -59,9 +60,11 @@ void MeteorSpawn::LaunchMeteor() {
     const glm::vec3 disc = GetTransform().GetPosition() + InsideUnitSphere(rng) * DestinationRadius;
     const glm::vec3 landing{disc.x, 0, disc.z};
     t.SetPosition(start);
-    if (auto* rb = meteor->GetComponent<engine::Rigidbody>()) rb->velocity = (landing - start) / TimeToImpact;
-    t.SetRotation(glm::quat(glm::radians(
-        glm::vec3(rng.Range(-90.0f, 90.0f), rng.Range(-90.0f, 90.0f), rng.Range(-90.0f, 90.0f)))));
+    if (auto* rb = meteor->GetComponent<engine::Rigidbody>()) {
+        rb->velocity = (landing - start) / TimeToImpact;
+        rb->angularVelocity = {rng.Range(-kMaxSpin, kMaxSpin), rng.Range(-kMaxSpin, kMaxSpin),
+                               rng.Range(-kMaxSpin, kMaxSpin)};
+    }
     if (auto* r = meteor->GetComponent<engine::MeshRenderer>(); r && !MeteorMaterials.empty())
         r->color =
             MeteorMaterials[static_cast<size_t>(rng.Range(0, static_cast<int>(MeteorMaterials.size())))];
@@ -71,12 +74,20 @@ void MeteorSpawn::LaunchMeteor() {
         trail->endWidth = s * rng.Range(0.25f, 0.5f);
         trail->time = rng.Range(0.25f, 0.5f);
     }
+    PlayEmission(*meteor, s);
     // One that never touches anything still goes.
     const float life = rng.Range(MeteorLifeTimeRange.Minimum, MeteorLifeTimeRange.Maximum);
     engine::Ref<engine::GameObject> ref(meteor);
     engine::Tween::DelayedCall(*meteor, life, [ref] {
         if (auto* m = ref.Get()) m->GetEngine().Destroy(m);
     });
+}
+
+void MeteorSpawn::PlayEmission(engine::GameObject& meteor, float volume) {
+    auto* source = meteor.GetComponent<engine::AudioSource>();
+    if (EmissionSounds.empty() || !source || !source->IsActiveAndEnabled()) return;
+    const int pick = GetEngine().Rng().Range(0, static_cast<int>(EmissionSounds.size()));
+    source->PlayOneShot(EmissionSounds[static_cast<size_t>(pick)], volume);
 }
 
 void MeteorSpawn::HandleCollision(engine::GameObject& obj, engine::Collider& col) {

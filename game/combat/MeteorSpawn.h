@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/combat/ICollisionHandler.h"
 #include "game/combat/SkillEffectBase.h"
@@ -39,6 +40,10 @@ public:
     RangeOfFloats ScaleRange{0.25f, 1.5f};
     // A meteor that touches nothing is destroyed after a lifetime drawn from here.
     RangeOfFloats MeteorLifeTimeRange{4, 8};
+    // A meteor plays one of these as it is launched, at a volume of its size.
+    std::vector<engine::AudioClipPtr> EmissionSounds;
+    // Degrees per second a meteor may spin about each axis, either way.
+    static constexpr float kMaxSpin = 90;
 
     void HandleCollision(engine::GameObject& obj, engine::Collider& col) override;
     int BatchesStarted() const { return _batches; }
@@ -52,6 +57,7 @@ private:
     void StartBatch();
     engine::Routine MeteorRoutine();
     void LaunchMeteor();
+    void PlayEmission(engine::GameObject& meteor, float volume);
 
     float _elapsedSecond = 1;
     int _batches = 0;

@@ -27,6 +27,10 @@ void SkillEffectBase::OnDisable() {
 void SkillEffectBase::SetSpeed(float speed) {
     Duration *= 1.0f / speed;
     for (Step& s : _steps) s.wait *= 1.0f / speed;
+    for (auto* p : GetGameObject().GetComponentsInChildren<engine::ParticleEmitter>(true)) {
+        if (!p->bursts.empty()) p->bursts.front().time *= 1.0f / speed;
+        p->simulationSpeed *= speed;
+    }
 }
 
 void SkillEffectBase::Schedule(std::vector<Step> steps) {

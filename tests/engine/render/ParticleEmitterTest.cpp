@@ -165,4 +165,50 @@ TEST_F(ParticleEmitterTest, EffectsNeverShiftTheGamesRandomDraws) {
     EXPECT_EQ(engine.Rng().NextUInt(), expected);
 }
 
+TEST_F(ParticleEmitterTest, BurstsFireOnceAtTheirTimeInEachCycle) {
+    ParticleEmitter* e = MakeEmitter();
+    e->emissionRate = 0;
+    e->lifetime = 100;
+    e->duration = 1;
+    e->bursts = {{0, 3}, {0.5f, 5}};
+    e->Play();
+    e->Simulate(0.25f);
+    EXPECT_EQ(e->Particles().size(), 3u) << "the burst at 0 on the first step";
+    e->Simulate(0.25f);
+    EXPECT_EQ(e->Particles().size(), 8u) << "the one at 0.5 exactly when the cycle reaches it";
+    e->Simulate(0.25f);
+    EXPECT_EQ(e->Particles().size(), 8u);
+    e->Simulate(0.5f);  // through the end of the cycle into the next: 0 fires again
+    EXPECT_EQ(e->Particles().size(), 11u);
+
+    ParticleEmitter* once = MakeEmitter();
+    once->loop = false;
+    once->emissionRate = 0;
+    once->lifetime = 100;
+    once->duration = 1;
+    once->bursts = {{0.4f, 2}, {1.5f, 7}};
+    once->Play();
+    once->Simulate(3.0f);  // one long step still fires what fell inside it, never past the end
+    EXPECT_EQ(once->Particles().size(), 2u);
+    EXPECT_FALSE(once->IsPlaying());
+}
+
+TEST_F(ParticleEmitterTest, TheSimulationSpeedScalesHowFastTheEffectRuns) {
+    auto* go = engine.CreateGameObject("Fx");
+    engine.BeginBatch();
+    auto* e = go->AddComponent<ParticleEmitter>();
+    e->emissionRate = 60;
+    e->lifetime = 0.51f;
+    e->simulationSpeed = 2;
+    engine.EndBatch();
+    engine.StepFrames(30);  // half a second of game time is a whole second of the effect
+    // Two a frame; those of the last 16 frames are younger than 0.51 s of the effect's time.
+    EXPECT_EQ(e->Particles().size(), 32u);
+    for (const auto& p : e->Particles()) EXPECT_LT(p.age, 0.51f);
+    e->simulationSpeed = -1;  // nonsense stands still rather than running backwards
+    const auto before = e->Particles().size();
+    engine.StepFrames(10);
+    EXPECT_EQ(e->Particles().size(), before);
+}
+
 }  // namespace

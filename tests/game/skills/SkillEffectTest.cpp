@@ -6,10 +6,14 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "content/scenes/SkillTemplates.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/pool/PoolSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/combat/CombatFixture.h"
 #include "game/combat/FireBuff.h"
 #include "game/combat/FireDamage.h"
@@ -23,6 +27,7 @@
 #include "game/combat/SpikeShield.h"
 #include "game/combat/SwordSlashSkill.h"
 #include "game/combat/SwordTonardoSkill.h"
+#include "game/combat/Tonardo.h"
 #include "game/core/utils/PoolHelper.h"
 
 using namespace game;
@@ -316,6 +321,99 @@ TEST_F(SkillEffects, AnExplosionAtTheOriginLooksAlongADefaultDirection) {
     EXPECT_NEAR(glm::length(glm::vec4(q.x, q.y, q.z, q.w)), 1, 1e-4f);
     engine.StepFrames(1, kFrame);
     EXPECT_EQ(meteor->GetComponent<engine::MeshRenderer>(), nullptr) << "the meteor vanishes";
+}
+
+TEST_F(SkillEffects, ParticlesRunAtTheGameSpeedAndAReusedInstanceIsScaledOnlyOnce) {
+    const engine::Template t = Fx<RushStab>("SparkFx", [](RushStab& fx) {
+        auto* p = fx.GetEngine()
+                      .CreateGameObject("Sparks", &fx.GetGameObject())
+                      ->AddComponent<engine::ParticleEmitter>();
+        p->bursts = {{0.6f, 10}, {0.9f, 5}};
+    });
+    gm->SetGameSpeed(1.5f);
+    RushStab* fx = Spawn<RushStab>(t, {50, 0, 0});
+    engine::GameObject& go = fx->GetGameObject();
+    auto* p = go.GetComponentInChildren<engine::ParticleEmitter>(true);
+    EXPECT_FLOAT_EQ(p->simulationSpeed, 1.5f);
+    EXPECT_FLOAT_EQ(p->bursts[0].time, 0.4f) << "the first burst comes sooner";
+    EXPECT_FLOAT_EQ(p->bursts[1].time, 0.9f) << "later bursts keep their time";
+    gm->SetGameSpeed(1);  // the boost ending leaves the rates as they are
+    EXPECT_FLOAT_EQ(p->simulationSpeed, 1.5f);
+    gm->SetGameSpeed(1.5f);
+    Seconds(5);
+    ASSERT_FALSE(Spawned(go));
+
+    RushStab* again = Spawn<RushStab>(t, {50, 0, 0});
+    ASSERT_EQ(&again->GetGameObject(), &go);
+    p = go.GetComponentInChildren<engine::ParticleEmitter>(true);
+    EXPECT_FLOAT_EQ(p->simulationSpeed, 1.5f) << "from the template's rate, not the last spawn's";
+    EXPECT_FLOAT_EQ(p->bursts[0].time, 0.4f);
+}
+
+TEST_F(SkillEffects, FireBuffCallsAtItsSpawnAndBlastsWhenItsChargeUpEnds) {
+    auto call = std::make_shared<engine::AudioClip>("test_call", std::vector<float>(4800, 0.1f));
+    auto blast = std::make_shared<engine::AudioClip>("test_blast", std::vector<float>(4800, 0.1f));
+    Spawn<FireBuff>(Fx<FireBuff>("LoudFireFx", [call, blast](FireBuff& f) {
+        f.timeToActive = 1;
+        f.audioSource =
+            engine::Ref<engine::AudioSource>(f.GetGameObject().AddComponent<engine::AudioSource>());
+        f.hollyCalling = call;
+        f.hollyExplo = blast;
+    }));
+    auto& mixer = engine.GetSystem<engine::AudioMixer>();
+    engine.StepFrames(1, kFrame);
+    EXPECT_EQ(mixer.CountStarts("test_call"), 1u);
+    EXPECT_EQ(mixer.CountStarts("test_blast"), 0u);
+    Seconds(0.9f);
+    EXPECT_EQ(mixer.CountStarts("test_blast"), 0u);
+    Seconds(0.2f);
+    EXPECT_EQ(mixer.CountStarts("test_blast"), 1u);
+    Seconds(3);
+    EXPECT_EQ(mixer.CountStarts("test_call"), 1u) << "each once a spawn";
+    EXPECT_EQ(mixer.CountStarts("test_blast"), 1u);
+}
+
+TEST_F(SkillEffects, MeteorsSpinAsTheyFallAndSoundTheirLaunchAtTheirSize) {
+    auto whoosh = std::make_shared<engine::AudioClip>("test_whoosh", std::vector<float>(4800, 0.1f));
+    engine::Template t = content::SkillTemplates::Effect("SkillMeteorSpawn");
+    t.build = [base = t.build, whoosh](engine::GameObject& go) {
+        base(go);
+        go.GetComponent<MeteorSpawn>()->EmissionSounds = {whoosh};
+    };
+    auto* shower = Spawn<MeteorSpawn>(t, {0, 100, 0});
+    Seconds(1.2f);
+    auto meteors = engine.FindObjectsOfType<SkillCollisionHandle>();
+    ASSERT_FALSE(meteors.empty());
+    EXPECT_EQ(engine.GetSystem<engine::AudioMixer>().CountStarts("test_whoosh"),
+              static_cast<size_t>(shower->MeteorsLaunched()));
+    for (auto* m : meteors) {
+        auto* body = m->GetGameObject().GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_GT(glm::length(body->angularVelocity), 0);
+        for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(body->angularVelocity[axis]), 90.0f);
+        const glm::quat before = m->GetTransform().GetRotation();
+        Seconds(0.1f);
+        EXPECT_LT(std::abs(glm::dot(before, m->GetTransform().GetRotation())), 1 - 1e-7f) << "it turns";
+    }
+}
+
+TEST_F(SkillEffects, TheWhirlwindHoldsWhomItCatchesTicksThemAndDrawsThemIn) {
+    Enemy* e = MakeEnemy(1e6);
+    e->GetTransform().SetPosition({2, 0, 0});
+    auto* fx = Spawn<Tonardo>(Fx<Tonardo>("WindFx", [](Tonardo& w) {
+        w.speedMove = 0;
+        w.pullForce = 1;
+        w.timeToDamage = 0.5f;
+    }));
+    EXPECT_DOUBLE_EQ(Taken(e, 0.25f), 300) << "the contact hit";
+    ASSERT_EQ(fx->Tracked().size(), 1u);
+    EXPECT_DOUBLE_EQ(Taken(e, 0.35f), 300) << "the first tick, half a second in";
+    EXPECT_DOUBLE_EQ(Taken(e, 0.5f), 300);
+    EXPECT_NEAR(e->GetTransform().GetPosition().x, 2 - 1.1f, 0.05f) << "drawn towards the eye";
+    EXPECT_TRUE(fx->ShouldPull());
+    Seconds(1.0f);  // past the end of its life
+    EXPECT_FALSE(fx->ShouldPull());
+    EXPECT_DOUBLE_EQ(Taken(e, 1.0f), 0) << "no ticks after the stop";
 }
 
 }  // namespace
