@@ -1,5 +1,7 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
+#include "content/ui/DemoPopupTemplate.h"
+#include "content/ui/DemoShopScreenTemplate.h"
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
@@ -48,6 +50,10 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
+    registry.Register(game::UiPanelType::DemoPopup, BuildDemoPopup);
+    registry.Register(game::UiPanelType::DemoBottomPopup, BuildDemoBottomPopup);
+    registry.Register(game::UiPanelType::DemoSidePopup, BuildDemoSidePopup);
+    registry.Register(game::UiPanelType::ScreenDemoShop, BuildScreenDemoShop);
     return registry;
 }
 
