@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/ui/GeneralPopupTemplates.h"
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
@@ -62,6 +63,11 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
+    registry.Register(game::UiPanelType::PopupSetting, BuildPopupSetting);
+    registry.Register(game::UiPanelType::PopupRename, BuildPopupRename);
+    registry.Register(game::UiPanelType::PopupRate, BuildPopupRate);
+    registry.Register(game::UiPanelType::PopupNotEnoughCoint, BuildPopupNotEnoughCoint);
+    registry.Register(game::UiPanelType::PopupNotEnoughGem, BuildPopupNotEnoughGem);
     RegisterStandInPanels(registry);
     return registry;
 }
