@@ -8,8 +8,10 @@
 #include "engine/anim/AnimatorControllerLibrary.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
@@ -133,6 +135,45 @@ void BuildStage(engine::GameObject& go, int tier) {
     go.SetLayer(SkillTemplates::kAvatarLayer);
 }
 
+// The emoji bursts the hub's emoji buttons play over the avatar, in their order.
+void HubEmojis(engine::GameObject& go, game::PlayerController& pc) {
+    static const glm::vec4 colors[] = {
+        {1, 0.85f, 0.2f, 1}, {0.95f, 0.3f, 0.4f, 1}, {0.4f, 0.8f, 1, 1}, {0.6f, 0.95f, 0.4f, 1}};
+    for (size_t i = 0; i < std::size(colors); ++i) {
+        auto* fx = go.GetEngine().CreateGameObject("Emoji" + std::to_string(i + 1), &go);
+        fx->GetTransform().localPosition = {0, 2.9f, 0};
+        fx->GetTransform().SetEulerAngles({-90, 0, 0});
+        auto* emitter = fx->AddComponent<engine::ParticleEmitter>();
+        emitter->playOnAwake = false;
+        emitter->loop = false;
+        emitter->startColor = colors[i];
+        emitter->startSize = 0.5f;
+        pc.listEmojies.emplace_back(emitter);
+    }
+}
+
+void BuildHub(engine::GameObject& go, int tier) {
+    BuildBody(go, tier);
+    go.AddComponent<engine::Animator>()->SetController(engine::AnimatorControllerLibrary::Get("Player"));
+    auto* cc = go.AddComponent<engine::CharacterController>();
+    cc->center = {0, 1, 0};
+    cc->radius = 0.45f;
+    cc->height = 2;
+    auto* pc = go.AddComponent<game::PlayerController>();
+    engine::GameObject* canvas = go.GetTransform().Find("NameLabel");
+    if (auto* name = canvas ? canvas->GetTransform().Find("Text") : nullptr)
+        pc->nameText = engine::Ref<engine::Label>(name->GetComponent<engine::Label>());
+    if (canvas) {
+        engine::Label* level =
+            engine::UiFactory::CreateLabel(go.GetEngine(), "LevelText", canvas, "LEVEL 0", {300, 50});
+        level->GetTransform().localPosition = {0, 55, 0};
+        level->color = {1, 0.9f, 0.3f, 1};
+        level->alignment = engine::TextAnchor::MiddleCenter;
+        pc->levelText = engine::Ref<engine::Label>(level);
+    }
+    HubEmojis(go, *pc);
+}
+
 }  // namespace
 
 engine::Template AvatarTemplates::Stage(int tier) {
@@ -140,12 +181,7 @@ engine::Template AvatarTemplates::Stage(int tier) {
 }
 
 engine::Template AvatarTemplates::Hub(int tier) {
-    return {"Player" + std::to_string(tier + 1), [tier](engine::GameObject& go) {
-                BuildBody(go, tier);
-                go.AddComponent<engine::Animator>()->SetController(
-                    engine::AnimatorControllerLibrary::Get("Player"));
-                go.AddComponent<game::PlayerController>();
-            }};
+    return {"Player" + std::to_string(tier + 1), [tier](engine::GameObject& go) { BuildHub(go, tier); }};
 }
 
 engine::Template AvatarTemplates::Weapon(int tier) {

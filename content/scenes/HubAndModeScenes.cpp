@@ -2,9 +2,6 @@
 
 #include "content/scenes/AvatarTemplates.h"
 #include "content/scenes/StageSet.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/combat/GatePoint.h"
 
 namespace content {
 
@@ -45,24 +42,6 @@ StageSetLook Look(glm::vec2 ground, glm::vec4 tile, glm::vec4 tileAlt) {
 }
 
 }  // namespace
-
-void BuildHubScene(engine::Engine& e) {
-    game::CharacterManager* cm =
-        BuildAvatarScene(e, Look({40, 40}, {0.62f, 0.66f, 0.72f, 1}, {0.55f, 0.59f, 0.66f, 1}), {{0, 0, -6}});
-    engine::GameObject* gateGo = Point(e, "GatePoint", nullptr, {0, 0, 10});
-    gateGo->GetTransform().localScale = {2.5f, 1, 2.5f};
-    auto* ring =
-        gateGo->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Ring, glm::vec4(0.4f, 0.8f, 1, 1));
-    ring->unlit = true;
-    auto* trigger = gateGo->AddComponent<engine::SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = 0.5f;  // the ring's own size under its scale
-    auto* gate = gateGo->AddComponent<game::GatePoint>();
-    gate->loadsOnEnter = true;
-    gate->_positionLocation =
-        engine::Ref<engine::GameObject>(Point(e, "PositionTeleport", nullptr, {0, 0, 7}));
-    cm->gatePoint = engine::Ref<game::GatePoint>(gate);
-}
 
 void BuildFightTouramentScene(engine::Engine& e) {
     BuildAvatarScene(e, Look({24, 24}, {0.72f, 0.58f, 0.44f, 1}, {0.64f, 0.5f, 0.38f, 1}),

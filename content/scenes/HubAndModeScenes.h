@@ -1,5 +1,5 @@
-// The hub (Gameplay) with its ground, gate and spawn point, and the duel arena (FightTourament) and
-// the dating scene (Date) with their grounds and spawn spots.
+// The hub (Gameplay, built in HubScene.cpp) with its stations, and the duel arena (FightTourament)
+// and the dating scene (Date) with their grounds and spawn spots.
 #pragma once
 
 #include "engine/core/Engine.h"

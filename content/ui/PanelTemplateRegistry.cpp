@@ -2,11 +2,15 @@
 
 #include "content/ui/DemoPopupTemplate.h"
 #include "content/ui/DemoShopScreenTemplate.h"
+#include <set>
+
+#include "content/ui/GeneralPopupTemplates.h"
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
+#include "content/ui/StandInPanelTemplates.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
 
@@ -16,21 +20,32 @@ void PanelTemplateRegistry::Register(game::UiPanelType type, std::function<void(
     _templates[type] = engine::Template{game::ToString(type), std::move(build)};
 }
 
+void PanelTemplateRegistry::RegisterStandIn(game::UiPanelType type,
+                                            std::function<void(engine::GameObject&)> build) {
+    _standIns[type] = engine::Template{game::ToString(type), std::move(build)};
+}
+
+bool PanelTemplateRegistry::IsStandIn(game::UiPanelType type) const {
+    return !_templates.count(type) && _standIns.count(type);
+}
+
 const engine::Template* PanelTemplateRegistry::Find(game::UiPanelType type) const {
-    auto it = _templates.find(type);
-    return it == _templates.end() ? nullptr : &it->second;
+    if (auto it = _templates.find(type); it != _templates.end()) return &it->second;
+    auto it = _standIns.find(type);
+    return it == _standIns.end() ? nullptr : &it->second;
 }
 
 std::vector<engine::Template> PanelTemplateRegistry::Templates() const {
     std::vector<engine::Template> out;
-    for (auto& [type, t] : _templates) out.push_back(t);
+    for (auto type : Types()) out.push_back(*Find(type));
     return out;
 }
 
 std::vector<game::UiPanelType> PanelTemplateRegistry::Types() const {
-    std::vector<game::UiPanelType> out;
-    for (auto& [type, t] : _templates) out.push_back(type);
-    return out;
+    std::set<game::UiPanelType> all;
+    for (auto& [type, t] : _templates) all.insert(type);
+    for (auto& [type, t] : _standIns) all.insert(type);
+    return {all.begin(), all.end()};
 }
 
 PanelTemplateRegistry PanelTemplateRegistry::Default() {
@@ -54,6 +69,12 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::DemoBottomPopup, BuildDemoBottomPopup);
     registry.Register(game::UiPanelType::DemoSidePopup, BuildDemoSidePopup);
     registry.Register(game::UiPanelType::ScreenDemoShop, BuildScreenDemoShop);
+    registry.Register(game::UiPanelType::PopupSetting, BuildPopupSetting);
+    registry.Register(game::UiPanelType::PopupRename, BuildPopupRename);
+    registry.Register(game::UiPanelType::PopupRate, BuildPopupRate);
+    registry.Register(game::UiPanelType::PopupNotEnoughCoint, BuildPopupNotEnoughCoint);
+    registry.Register(game::UiPanelType::PopupNotEnoughGem, BuildPopupNotEnoughGem);
+    RegisterStandInPanels(registry);
     return registry;
 }
 

@@ -17,8 +17,12 @@ public:
     // The builder fills the panel's root object; the template is named after the type. A second
     // registration of a type replaces the first.
     void Register(game::UiPanelType type, std::function<void(engine::GameObject&)> build);
+    // A builder used only while the type has no Register of its own, whichever comes first: a
+    // station can open its panel type before that panel is written.
+    void RegisterStandIn(game::UiPanelType type, std::function<void(engine::GameObject&)> build);
+    bool IsStandIn(game::UiPanelType type) const;
     const engine::Template* Find(game::UiPanelType type) const;
-    // In type order.
+    // In type order, a real template before a stand-in of its type.
     std::vector<engine::Template> Templates() const;
     std::vector<game::UiPanelType> Types() const;
 
@@ -27,6 +31,7 @@ public:
 
 private:
     std::map<game::UiPanelType, engine::Template> _templates;
+    std::map<game::UiPanelType, engine::Template> _standIns;
 };
 
 // The root every panel template starts from: a full-screen rectangle with the panel's own

@@ -161,6 +161,8 @@ void CharacterManager::UpdatePlayerLevel(int level) {
     const glm::vec3 position = old->GetTransform().GetPosition();
     const glm::quat rotation = old->GetTransform().localRotation;
     if (auto* cam = followCamPos.Get()) cam->GetTransform().SetParent(spawnPos.Get(), true);
+    // Off at once, so the new model's controller is not pushed out of the old one's body.
+    old->SetActive(false);
     GetEngine().Destroy(old);
     engine::GameObject* avatar = CreateModel(level, position);
     if (!avatar) return;

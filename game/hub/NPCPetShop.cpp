@@ -1,0 +1,11 @@
+#include "game/hub/NPCPetShop.h"
+
+#include "game/combat/CharacterManager.h"
+
+namespace game {
+
+void NPCPetShop::AfterOpen() {
+    if (auto* cm = CharacterManager::Existing()) cm->ShowPet();
+}
+
+}  // namespace game
