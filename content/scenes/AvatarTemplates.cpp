@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/FighterTemplates.h"
+#include "content/scenes/PetTemplates.h"
 #include "content/scenes/SkillTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLibrary.h"
@@ -129,6 +130,7 @@ void BuildStage(engine::GameObject& go, int tier) {
     player->timeBetweenAttacks = AvatarTemplates::kStageAttackSeconds;
     player->timeToReSpawn = AvatarTemplates::kRespawnSeconds;
     player->powerEffect = engine::Ref<engine::GameObject>(power);
+    player->petPos = PetTemplates::AddRestSpots(go);
     go.AddComponent<game::PlayerSkill>();
     go.SetLayer(SkillTemplates::kAvatarLayer);
 }
@@ -144,7 +146,7 @@ engine::Template AvatarTemplates::Hub(int tier) {
                 BuildBody(go, tier);
                 go.AddComponent<engine::Animator>()->SetController(
                     engine::AnimatorControllerLibrary::Get("Player"));
-                go.AddComponent<game::PlayerController>();
+                go.AddComponent<game::PlayerController>()->petPos = PetTemplates::AddRestSpots(go);
             }};
 }
 
