@@ -46,7 +46,7 @@ struct Tuning {
     double dmgPercent;
     int skillCooldown;
     float attackSeconds;
-    float range = 1.4f;
+    float range = 2.2f;  // enemies crowd round the avatar: a pet bites from behind them
     float speed = 6.0f;
     float skillSeconds = 0;  // how long a boost lasts
 };
@@ -322,7 +322,7 @@ const std::vector<Species>& AllSpecies() {
              return u;
          }},
         {"PetRaptor",
-         {80, 20, 0.625f, 1.4f, 6.0f, 5},
+         {80, 20, 0.625f, 2.2f, 6.0f, 5},
          RaptorParts(),
          [](engine::GameObject& go) {
              auto* r = go.AddComponent<game::Raptor>();
@@ -332,7 +332,7 @@ const std::vector<Species>& AllSpecies() {
              return r;
          }},
         {"PetWolft",
-         {100, 20, 0.77f, 1.4f, 6.0f, 5},
+         {100, 20, 0.77f, 2.2f, 6.0f, 5},
          WolftParts(),
          [](engine::GameObject& go) {
              auto* w = go.AddComponent<game::Wolft>();
