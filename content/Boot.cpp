@@ -10,6 +10,7 @@
 #include "content/scenes/FighterTemplates.h"
 #include "content/scenes/HubAndModeScenes.h"
 #include "content/scenes/LogoScene.h"
+#include "content/scenes/PetTemplates.h"
 #include "content/scenes/SkillTemplates.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/WaveScene.h"
@@ -51,6 +52,8 @@ bool CheckStageContent(engine::Engine& engine, std::vector<std::string>& errors)
     AvatarTemplates::AttachWeaponBuilders();
     SkillTemplates::AttachSkillBuilders();
     SkillTemplates::SetLayers(engine);
+    PetTemplates::AttachPetBuilders();
+    PetTemplates::CheckContent(engine, errors);
     return errors.size() == before;
 }
 

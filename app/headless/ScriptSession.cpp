@@ -10,6 +10,8 @@
 #include "content/SdkCommands.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/UiQuery.h"
+#include "game/combat/CharacterManager.h"
+#include "game/combat/PetBase.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/Database.h"
@@ -75,6 +77,7 @@ const std::vector<ScriptSession::Command>& ScriptSession::PrintCommands() {
         {"panels", "print panels", &ScriptSession::PrintPanels},
         {"log", "print log", &ScriptSession::PrintLog},
         {"frametime", "print frametime", &ScriptSession::PrintFrameTime},
+        {"pet", "print pet", &ScriptSession::PrintPet},
     };
     return commands;
 }
@@ -374,6 +377,15 @@ int ScriptSession::PrintLog(const Words& w, std::string& error) {
     if (w.size() != 2) return Usage(error);
     for (auto& l : _engine.GetLog().TakeNew()) _out << l << "\n";
     _out << "end" << std::endl;
+    return ExitStatus::Ok;
+}
+
+int ScriptSession::PrintPet(const Words& w, std::string& error) {
+    if (w.size() != 2) return Usage(error);
+    auto* cm = game::CharacterManager::Existing();
+    engine::GameObject* go = cm ? cm->currentPets.Get() : nullptr;
+    auto* pet = go ? go->GetComponent<game::PetBase>() : nullptr;
+    _out << (pet ? pet->Describe() : std::string("none")) << std::endl;
     return ExitStatus::Ok;
 }
 

@@ -79,6 +79,7 @@ private:
     int PrintPanels(const Words& w, std::string& error);
     int PrintLog(const Words& w, std::string& error);
     int PrintFrameTime(const Words& w, std::string& error);
+    int PrintPet(const Words& w, std::string& error);
     std::vector<std::string> ShownPanelNames() const;
 
     engine::Engine& _engine;

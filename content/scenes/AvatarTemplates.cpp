@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/FighterTemplates.h"
+#include "content/scenes/PetTemplates.h"
 #include "content/scenes/SkillTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLibrary.h"
@@ -131,6 +132,7 @@ void BuildStage(engine::GameObject& go, int tier) {
     player->timeBetweenAttacks = AvatarTemplates::kStageAttackSeconds;
     player->timeToReSpawn = AvatarTemplates::kRespawnSeconds;
     player->powerEffect = engine::Ref<engine::GameObject>(power);
+    player->petPos = PetTemplates::AddRestSpots(go);
     go.AddComponent<game::PlayerSkill>();
     go.SetLayer(SkillTemplates::kAvatarLayer);
 }
@@ -160,6 +162,7 @@ void BuildHub(engine::GameObject& go, int tier) {
     cc->radius = 0.45f;
     cc->height = 2;
     auto* pc = go.AddComponent<game::PlayerController>();
+    pc->petPos = PetTemplates::AddRestSpots(go);
     engine::GameObject* canvas = go.GetTransform().Find("NameLabel");
     if (auto* name = canvas ? canvas->GetTransform().Find("Text") : nullptr)
         pc->nameText = engine::Ref<engine::Label>(name->GetComponent<engine::Label>());

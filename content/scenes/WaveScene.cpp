@@ -1,6 +1,7 @@
 #include "content/scenes/WaveScene.h"
 
 #include "content/scenes/FighterTemplates.h"
+#include "content/scenes/PetTemplates.h"
 #include "content/scenes/StageAvatar.h"
 #include "content/scenes/StageSet.h"
 #include "engine/camera/Camera.h"
@@ -121,6 +122,8 @@ void BuildWaveScene(engine::Engine& e, const std::string& sceneName) {
 
 void BuildWave1(engine::Engine& e) {
     BuildWaveScene(e, "Wave1");
+    // The pet that waits to be rescued, in sight of the gate.
+    PetTemplates::AddRescuePet(e, {-4, 0, -16});
 }
 void BuildWave2(engine::Engine& e) {
     BuildWaveScene(e, "Wave2");

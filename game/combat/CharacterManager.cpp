@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorControllerLibrary.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/combat/GatePoint.h"
+#include "game/combat/PetBase.h"
 #include "game/combat/Player.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/GameManager.h"
@@ -93,8 +94,28 @@ void CharacterManager::SpawnPets() {
     if (!pet) return;
     pet->GetTransform().localRotation = avatar->GetTransform().localRotation;
     currentPets = engine::Ref<engine::GameObject>(pet);
-    // The pet's own component (its owner and idle spots) links itself to the avatar it finds here.
-    if (auto* hub = avatar->GetComponent<PlayerController>()) hub->pet = currentPets;
+    LinkPet(*avatar);
+}
+
+void CharacterManager::LinkPet(engine::GameObject& avatar) {
+    engine::GameObject* petGo = currentPets.Get();
+    auto* pet = petGo ? petGo->GetComponent<PetBase>() : nullptr;
+    if (pet) pet->player = engine::Ref<engine::GameObject>(&avatar);
+    if (auto* stage = avatar.GetComponent<Player>()) {
+        stage->pet = engine::Ref<PetBase>(pet);
+        if (pet) pet->idlePos = stage->petPos;
+    } else if (auto* hub = avatar.GetComponent<PlayerController>()) {
+        hub->pet = currentPets;
+        if (!pet) return;
+        pet->idlePos = hub->petPos;
+        // The hub avatar runs its pet at game speed 1.
+        pet->UpdateSpeed(1);
+    }
+}
+
+void CharacterManager::SetPetShow(bool show) {
+    engine::GameObject* petGo = currentPets.Get();
+    if (auto* pet = petGo ? petGo->GetComponent<PetBase>() : nullptr) pet->doShow = show;
 }
 
 void CharacterManager::LeaveStickControl(const std::string& controller) {
@@ -123,13 +144,17 @@ void CharacterManager::ShowPet() {
         UpdatePet(0);
         return;
     }
-    if (spot) pet->GetTransform().SetPosition(spot->GetTransform().GetPosition());
+    if (auto* petBase = pet->GetComponent<PetBase>(); petBase && spot)
+        petBase->MoveToShop(spot->GetTransform());
+    else if (spot)
+        pet->GetTransform().SetPosition(spot->GetTransform().GetPosition());
+    SetPetShow(true);
 }
 
 void CharacterManager::UpdatePet(int petIndex) {
     UpdatePetView(petIndex);
-    engine::GameObject* avatar = currentPlayer.Get();
-    if (auto* hub = avatar ? avatar->GetComponent<PlayerController>() : nullptr) hub->pet = currentPets;
+    if (engine::GameObject* avatar = currentPlayer.Get()) LinkPet(*avatar);
+    SetPetShow(true);
 }
 
 void CharacterManager::UpdatePetView(int index) {
@@ -141,6 +166,7 @@ void CharacterManager::UpdatePetView(int index) {
 
 void CharacterManager::EndShow() {
     if (auto* cams = CameraManager::Existing()) CameraManager::SwitchCamera(cams->GetPlayerCamera());
+    SetPetShow(false);
 }
 
 void CharacterManager::AttractPlayerInFarm() {
@@ -174,7 +200,7 @@ void CharacterManager::UpdatePlayerLevel(int level) {
             fx->localPosition = glm::vec3(0.0f);
             fx->localRotation = glm::quat(1, 0, 0, 0);
         }
-    if (auto* hub = avatar->GetComponent<PlayerController>()) hub->pet = currentPets;
+    LinkPet(*avatar);
 }
 
 void CharacterManager::HideTut() {

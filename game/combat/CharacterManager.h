@@ -55,6 +55,9 @@ public:
 private:
     engine::GameObject* CreateModel(int level, const glm::vec3& position);
     engine::GameObject* CreatePet(int index, const glm::vec3& position);
+    // The current pet follows `avatar`: its rest spots are the avatar's, and the avatar knows it.
+    void LinkPet(engine::GameObject& avatar);
+    void SetPetShow(bool show);
     void LeaveStickControl(const std::string& controller);
     bool InModeScene() const;
 };

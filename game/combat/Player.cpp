@@ -9,6 +9,7 @@
 #include "game/combat/CharacterManager.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/GameSpeed.h"
+#include "game/combat/PetBase.h"
 #include "game/combat/PlayerItem.h"
 #include "game/combat/PopupDie.h"
 #include "game/combat/PopupRevive.h"
@@ -126,6 +127,10 @@ void Player::RefreshDamage() {
     ShowPowerEffect(gm->GetPowerMul());
 }
 
+void Player::SetPetTarget(CharacterBase* petTarget) {
+    if (PetBase* p = pet.Get()) p->SetTarget(petTarget);
+}
+
 void Player::ShowPowerEffect(int powerMul) {
     if (auto* fx = powerEffect.Get()) fx->SetActive(powerMul == 2);
 }
@@ -225,6 +230,7 @@ void Player::Attack() {
             if (auto* evm = Evm()) evm->OnTutorialSkill.Dispatch();
         }
     }
+    if (PetBase* p = pet.Get(); p && p->GetTarget() != target.Get()) p->SetTarget(target.Get());
     if (auto* an = animator.Get()) an->SetInteger("AttackIndex", _attackIndex);
     _attackIndex = (_attackIndex + 1) % 3;
     auto* enemy = dynamic_cast<Enemy*>(target.Get());
@@ -285,6 +291,7 @@ void Player::SetNewTarget() {
     }
     currentWave = nullptr;
     target = nullptr;
+    SetPetTarget(nullptr);
     StopAttack();
     StartCoroutine(NextWaveSoon());
 }
@@ -305,6 +312,7 @@ void Player::MoveToBossPos() {
     glm::vec3 forward = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)) * GetTransform().Forward();
     boss->Apear(this, GetTransform().GetPosition() + kBossDropDistance * forward);
     target = engine::Ref<CharacterBase>(boss);
+    SetPetTarget(boss);
 }
 
 void Player::X2Power(int powerMul) {
@@ -330,6 +338,7 @@ void Player::UpgradePlayerInfor() {
 
 void Player::Win() {
     target = nullptr;
+    SetPetTarget(nullptr);
     if (auto* an = animator.Get()) an->SetTrigger("Win");
     _hold = PlayerHold::Won;
     SetUsingSkill(true);
@@ -352,6 +361,7 @@ void Player::Dead() {
     _hold = PlayerHold::Dead;
     CharacterBase::Dead();
     if (auto* fx = effect.Get()) fx->SetActive(false);
+    SetPetTarget(nullptr);
 }
 
 void Player::OnEndDeath() {

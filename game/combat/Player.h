@@ -14,6 +14,7 @@
 namespace game {
 
 class Boss;
+class PetBase;
 class PlayerItem;
 
 // Why the avatar stands still besides a skill cast. Only the avatar itself lifts these; the skill
@@ -40,6 +41,7 @@ public:
     engine::Ref<Wave> currentWave;  // the wave handed out to the avatar, or none
     bool upgradeState = false;
     std::vector<engine::Ref<engine::GameObject>> petPos;
+    engine::Ref<PetBase> pet;  // linked by the character manager
     bool moveToBoss = false;
 
     // The skill caster's busy flag, one per run: while set the avatar only stands.
@@ -88,6 +90,7 @@ protected:
 private:
     void Unsubscribe();
     void RefreshDamage();
+    void SetPetTarget(CharacterBase* petTarget);
     void ShowPowerEffect(int powerMul);
     void WalkTo(const glm::vec3& destination, float dt);
     Boss* StageBoss() const;
