@@ -1,6 +1,7 @@
 #include "content/scenes/HubAndModeScenes.h"
 
 #include "content/scenes/AvatarTemplates.h"
+#include "content/scenes/ShopStations.h"
 #include "content/scenes/StageSet.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -62,6 +63,7 @@ void BuildHubScene(engine::Engine& e) {
     gate->_positionLocation =
         engine::Ref<engine::GameObject>(Point(e, "PositionTeleport", nullptr, {0, 0, 7}));
     cm->gatePoint = engine::Ref<game::GatePoint>(gate);
+    AddShopStations(e);
 }
 
 void BuildFightTouramentScene(engine::Engine& e) {

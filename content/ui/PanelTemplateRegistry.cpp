@@ -1,5 +1,6 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
+#include "content/ui/EquipmentShopTemplates.h"
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
@@ -48,6 +49,8 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
+    registry.Register(game::UiPanelType::PopupWeaponShop, BuildPopupWeaponShop);
+    registry.Register(game::UiPanelType::PopupArmorShop, BuildPopupArmorShop);
     return registry;
 }
 
