@@ -160,6 +160,7 @@ engine::Template CoinTemplate(bool gem) {
                 go.AddComponent<engine::Rigidbody>();
                 auto* coin = go.AddComponent<game::Coin>();
                 coin->rewardType = gem ? game::RewardType::Gem : game::RewardType::Coin;
+                coin->moneyReward = 2;  // a loose coin's worth; a chest's spray carries none
             }};
 }
 

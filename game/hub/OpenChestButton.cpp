@@ -10,23 +10,12 @@
 
 namespace game {
 
-void OpenChestButton::Awake() {
-    // Heard while hidden too: the button is shown by the same signal.
-    if (auto* evm = Evm()) evm->OnShowChestButton.Add(this, &OpenChestButton::OnShowChestButton);
-}
-
-void OpenChestButton::OnDestroy() {
-    if (auto* evm = EventGlobalManager::Existing())
-        evm->OnShowChestButton.Remove(this, &OpenChestButton::OnShowChestButton);
-}
-
 void OpenChestButton::OnEnable() {
     Refresh();
 }
 
-void OpenChestButton::OnShowChestButton(int kind, bool show) {
-    if (!show) return;
-    rewardType = kind == 0 ? RewardType::Coin : RewardType::Gem;
+void OpenChestButton::Show(RewardType chest) {
+    rewardType = chest;
     Refresh();
 }
 

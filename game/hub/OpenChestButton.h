@@ -1,6 +1,6 @@
 // The play screen's open-chest button for the chest the avatar stands at: "OPEN" for free once the
 // cooldown is over, "OPEN NOW" behind a rewarded ad while it runs. It reads the chest's state each
-// time it is shown, also when it is shown again for the other chest without being hidden between.
+// time the play screen shows it, also for the other chest without being hidden between.
 #pragma once
 
 #include "engine/render/ParticleEmitter.h"
@@ -24,16 +24,14 @@ public:
     void ClickButtonCoin();
     void ClaimCoin();
     void ClaimGem();
-    // Free or by ad, from the chest's remaining time now.
+    // Shown for the chest of that kind: free or by ad, from its remaining time now.
+    void Show(RewardType chest);
     void Refresh();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
-    void OnShowChestButton(int kind, bool show);
     void Claim(int kind);
     bool IsGem() const { return rewardType != RewardType::Coin; }
 };
