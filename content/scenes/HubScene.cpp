@@ -1,4 +1,5 @@
 #include "content/scenes/HubScene.h"
+#include "content/scenes/ShopStations.h"
 
 #include "content/scenes/AvatarTemplates.h"
 #include "content/scenes/HubAndModeScenes.h"
@@ -169,6 +170,7 @@ void BuildHubScene(engine::Engine& e) {
         if (s.name == "ChestGem") hub->chestGem = station;
         if (s.name == "LuckyWheel") hub->luckyWheel = station;
     }
+    AddShopStations(e);
 }
 
 }  // namespace content

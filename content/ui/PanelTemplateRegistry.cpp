@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/ui/GeneralPopupTemplates.h"
+#include "content/ui/EquipmentShopTemplates.h"
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
@@ -75,6 +76,8 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupNotEnoughCoint, BuildPopupNotEnoughCoint);
     registry.Register(game::UiPanelType::PopupNotEnoughGem, BuildPopupNotEnoughGem);
     RegisterStandInPanels(registry);
+    registry.Register(game::UiPanelType::PopupWeaponShop, BuildPopupWeaponShop);
+    registry.Register(game::UiPanelType::PopupArmorShop, BuildPopupArmorShop);
     return registry;
 }
 

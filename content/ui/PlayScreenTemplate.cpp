@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "game/hub/GymLevel.h"
+#include "game/hub/OpenChestButton.h"
 #include "game/hud/ExpClaim.h"
 #include "game/hud/GemClaimFx.h"
 #include "game/hud/GemTween.h"
@@ -18,6 +19,20 @@
 
 namespace content {
 namespace {
+
+// The chest button's own part: free or by ad, and the claim on a press.
+void AddOpenChestButton(engine::GameObject& button) {
+    auto* open = button.AddComponent<game::OpenChestButton>();
+    for (auto& child : button.GetTransform().GetChildren())
+        if (child && child->GetName() == "Text")
+            open->free = engine::Ref<engine::Label>(child->GetComponent<engine::Label>());
+    open->adsIcon =
+        engine::Ref<engine::GameObject>(Theme::Icon(button, "ChestAdIcon", ThemeIcon::Ad, 56, {-125, 0}));
+    if (auto* b = button.GetComponent<engine::Button>())
+        b->onClick.AddListener([ref = engine::Ref<game::OpenChestButton>(open)] {
+            if (auto* o = ref.Get()) o->ClickButtonCoin();
+        });
+}
 
 using engine::GameObject;
 using engine::Ref;
@@ -268,6 +283,7 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
         Theme::Text(*dateAd, "DateTime", "", ThemeText::Caption, ThemeSurface::Dark, {300, 40}, {0, -90}));
     auto* chest = Button(go, "BtnOpenChest", ThemeButton::Primary, {340, 130}, {0, -240}, "Open");
     panel.buttonOpenChess = RefOf(chest);
+    AddOpenChestButton(*chest);
     panel.coinRewardIcon = RefOf(Theme::Icon(*chest, "CoinRewardIcon", ThemeIcon::Coin, 60, {-120, 100}));
     panel.coinReward = Ref<engine::Label>(
         Theme::Text(*chest, "CoinReward", "", ThemeText::Caption, ThemeSurface::Dark, {200, 50}, {30, 100}));

@@ -19,6 +19,7 @@
 #include "game/core/ui/Context.h"
 #include "game/core/ui/QVButton.h"
 #include "game/core/utils/Utils.h"
+#include "game/hub/OpenChestButton.h"
 #include "game/hud/ExpClaim.h"
 #include "game/hud/GemClaimFx.h"
 #include "game/hud/MoneyClaimFx.h"
@@ -361,6 +362,9 @@ void PlayScreen::OnCamTutorial(int disableSeconds) {
 }
 
 void PlayScreen::ShowButtonOpenChess(int type, bool active) {
+    if (auto* open = buttonOpenChess ? buttonOpenChess->GetComponent<OpenChestButton>() : nullptr;
+        open && active)
+        open->Show(type == 0 ? RewardType::Coin : RewardType::Gem);
     SetActive(buttonOpenChess, active);
     if (active) {
         timeDisableButtonChallenge = 3;
