@@ -1,10 +1,13 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
 #include "content/ui/PlayScreenTemplate.h"
+#include "content/ui/PopupDailyRewardTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupLuckyWheelTemplate.h"
+#include "content/ui/PopupOfferRewardTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
+#include "content/ui/PopupOnlineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
@@ -50,6 +53,9 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
     registry.Register(game::UiPanelType::PopupLuckyWheel, BuildPopupLuckyWheel);
+    registry.Register(game::UiPanelType::PopupDailyReward, BuildPopupDailyReward);
+    registry.Register(game::UiPanelType::PopupOnlineReward, BuildPopupOnlineReward);
+    registry.Register(game::UiPanelType::PopupOfferReward, BuildPopupOfferReward);
     return registry;
 }
 
