@@ -1,6 +1,7 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
 #include "content/ui/PlayScreenTemplate.h"
+#include "content/ui/PopupAchievementTemplate.h"
 #include "content/ui/PopupDailyRewardTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
@@ -56,6 +57,7 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupDailyReward, BuildPopupDailyReward);
     registry.Register(game::UiPanelType::PopupOnlineReward, BuildPopupOnlineReward);
     registry.Register(game::UiPanelType::PopupOfferReward, BuildPopupOfferReward);
+    registry.Register(game::UiPanelType::PopupAchievement, BuildPopupAchievement);
     return registry;
 }
 
