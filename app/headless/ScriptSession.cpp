@@ -51,6 +51,7 @@ const std::vector<ScriptSession::Command>& ScriptSession::Commands() {
         {"wait", "wait SECONDS", &ScriptSession::Wait},
         {"until", "until scene NAME [SECONDS] | until panel TYPE [SECONDS]", &ScriptSession::Until},
         {"tap", "tap NAME", &ScriptSession::Tap},
+        {"open", "open PANEL", &ScriptSession::Open},
         {"skill", "skill SLOT", &ScriptSession::Skill},
         {"clock", "clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", &ScriptSession::Clock},
         {"background", "background", &ScriptSession::Background},
@@ -217,6 +218,24 @@ int ScriptSession::Tap(const Words& w, std::string& error) {
         error = "cannot tap '" + w[1] + "': " + engine::UiQuery::StatusText(status);
         return ExitStatus::TapFailed;
     }
+    return ExitStatus::Ok;
+}
+
+// Shows a panel as the station or button that opens it would.
+int ScriptSession::Open(const Words& w, std::string& error) {
+    if (w.size() != 2) return Usage(error);
+    auto type = game::ParseUiPanelType(w[1]);
+    if (!type) {
+        error = "unknown panel type '" + w[1] + "'";
+        return ExitStatus::BadCommand;
+    }
+    auto* gui = game::GUIManager::Instance();
+    game::UIPanel* panel = gui ? gui->NewPanel(*type) : nullptr;
+    if (!panel) {
+        error = "cannot open panel '" + w[1] + "'";
+        return ExitStatus::BadCommand;
+    }
+    panel->OnAppear();
     return ExitStatus::Ok;
 }
 

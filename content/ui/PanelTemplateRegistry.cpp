@@ -7,9 +7,14 @@
 #include "content/ui/GeneralPopupTemplates.h"
 #include "content/ui/EquipmentShopTemplates.h"
 #include "content/ui/PlayScreenTemplate.h"
+#include "content/ui/PopupAchievementTemplate.h"
+#include "content/ui/PopupDailyRewardTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
+#include "content/ui/PopupLuckyWheelTemplate.h"
+#include "content/ui/PopupOfferRewardTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
+#include "content/ui/PopupOnlineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
 #include "content/ui/StandInPanelTemplates.h"
 #include "content/ui/TemplatePopupTemplates.h"
@@ -78,6 +83,11 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     RegisterStandInPanels(registry);
     registry.Register(game::UiPanelType::PopupWeaponShop, BuildPopupWeaponShop);
     registry.Register(game::UiPanelType::PopupArmorShop, BuildPopupArmorShop);
+    registry.Register(game::UiPanelType::PopupLuckyWheel, BuildPopupLuckyWheel);
+    registry.Register(game::UiPanelType::PopupDailyReward, BuildPopupDailyReward);
+    registry.Register(game::UiPanelType::PopupOnlineReward, BuildPopupOnlineReward);
+    registry.Register(game::UiPanelType::PopupOfferReward, BuildPopupOfferReward);
+    registry.Register(game::UiPanelType::PopupAchievement, BuildPopupAchievement);
     return registry;
 }
 

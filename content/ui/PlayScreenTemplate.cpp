@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/hub/GymLevel.h"
 #include "game/hub/OpenChestButton.h"
+#include "game/hub/MissionUI.h"
 #include "game/hud/ExpClaim.h"
 #include "game/hud/GemClaimFx.h"
 #include "game/hud/GemTween.h"
@@ -295,6 +296,45 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
         (*hidden)->SetActive(false);
 }
 
+// The stage's mission card at the left under the stats, slid in from off screen; the tutorial's
+// dimmed overlay that lifts it above the fight, and the hand pointing at its claim button.
+void BuildMission(GameObject& go, game::PlayScreen& panel) {
+    engine::Engine& e = go.GetEngine();
+    GameObject* overlay = &Theme::Dim(go, "MissionTut")->GetGameObject();
+    overlay->SetActive(false);
+    constexpr glm::vec2 kMissionAt{-315, kStatsY - 190};
+    GameObject* place = UiFactory::CreateObject(e, "MissionPos", &go, {10, 10}, kMissionAt);
+    auto& card = Plate(go, "Mission", {420, 210}, kMissionAt - glm::vec2(500, 0))->GetGameObject();
+    auto* mission = card.AddComponent<game::MissionUI>();
+    mission->missionPos = RefOf(place);
+    mission->tut = RefOf(overlay);
+    mission->missionName = Ref<engine::Label>(
+        Theme::Text(card, "MissionName", "", ThemeText::Caption, ThemeSurface::Dark, {400, 50}, {0, 70}));
+    mission->process = Ref<engine::Label>(
+        Theme::Text(card, "MissionProcess", "", ThemeText::Body, ThemeSurface::Dark, {400, 55}, {0, 20}));
+    auto* claim = Theme::Button(card, "BtnMissionClaim", ThemeButton::Primary, {250, 80}, {0, -55});
+    Theme::Icon(claim->GetGameObject(), "ClaimGemIcon", ThemeIcon::Gem, 50, {-70, 0});
+    mission->gemRewardClaimable =
+        Ref<engine::Label>(Theme::Text(claim->GetGameObject(), "MissionRewardClaim", "", ThemeText::Body,
+                                       ThemeSurface::Dark, {140, 60}, {35, 0}));
+    mission->claimButton = Ref<engine::Button>(claim);
+    auto* locked = Theme::Shape(card, "MissionNotClaim", engine::SpriteShape::Pill, Theme::Colors().track,
+                                {250, 80}, {0, -55});
+    Theme::Icon(locked->GetGameObject(), "LockedGemIcon", ThemeIcon::Gem, 50, {-70, 0});
+    mission->gemRewardNotClaimable =
+        Ref<engine::Label>(Theme::Text(locked->GetGameObject(), "MissionRewardLocked", "", ThemeText::Body,
+                                       ThemeSurface::Dark, {140, 60}, {35, 0}));
+    mission->notClaimButton = RefOf(locked);
+    auto* hand = Theme::Shape(card, "MissionHand", engine::SpriteShape::Triangle, Theme::Colors().star,
+                              {80, 80}, {170, -55}, 180);
+    hand->GetGameObject().SetActive(false);
+    mission->handTut = RefOf(hand);
+    mission->spawn = RefOf(claim);
+    if (panel.gemClaimFx) mission->gemIcon = panel.gemClaimFx->gemIcon;
+    mission->gemClaimTemplates = FlyingIcon("MissionGemClaim", ThemeIcon::Gem, 70, false);
+    panel.missionUI = Ref<game::MissionUI>(mission);
+}
+
 }  // namespace
 
 void BuildPlayScreen(GameObject& go) {
@@ -307,6 +347,7 @@ void BuildPlayScreen(GameObject& go) {
     panel->warningText = RefOf(Banner(go, "WarningText", "Boss incoming!", Theme::Colors().close, 200));
     panel->winText = RefOf(Banner(go, "WinText", "Stage clear!", Theme::Colors().primary, 200));
     BuildCounters(go, *panel);
+    BuildMission(go, *panel);
 }
 
 }  // namespace content

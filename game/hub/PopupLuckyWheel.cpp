@@ -1,8 +1,14 @@
 #include "game/hub/PopupLuckyWheel.h"
 
+#include "engine/tween/Tween.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/config/ConfigManager.h"
+#include "game/core/utils/Utils.h"
 #include "game/hub/FeatureClock.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdPlacement.h"
+#include "game/services/PushNotificationManager.h"
 
 namespace game {
 
@@ -11,6 +17,148 @@ int PopupLuckyWheel::GetRemainTime() {
     auto* cfg = ConfigManager::Instance();
     if (!gm || !cfg) return 0;
     return RemainingSeconds(cfg->gameCfg.extraFeatureConfig.freeSpinInterval, gm->data.user.lastFreeSpinTime);
+}
+
+void PopupLuckyWheel::Init() {
+    if (auto* evm = Evm()) evm->OnShowPopup.Dispatch(false);
+    if (auto* b = backButton.Get()) b->GetGameObject().SetActive(true);
+    _isSpinning = false;
+    DealSlices();
+    if (auto* b = spinBtn.Get()) b->interactable = false;
+    RefreshSpinButton();
+    if (auto* p = luckyWheelProgress.Get()) p->Init();
+}
+
+void PopupLuckyWheel::DealSlices() {
+    auto* gm = Gm();
+    auto* cfg = ConfigManager::Instance();
+    if (!gm || !cfg) return;
+    bool withGift = !gm->CheckPetUnlock(LuckyWheelDraw::GiftPet);
+    _deal = LuckyWheelDraw::DealSlices(cfg->gameCfg.extraFeatureConfig.luckyWheelCoinRewardValues, withGift,
+                                       Utils::Rng());
+    for (int i = 0; i < static_cast<int>(wheelItems.size()) && i < LuckyWheelDraw::Slices; ++i) {
+        auto* item = wheelItems[i].Get();
+        if (!item) continue;
+        if (i == _deal.giftIndex)
+            item->InitGift();
+        else
+            item->InitGem(_deal.values[i]);
+    }
+}
+
+void PopupLuckyWheel::RefreshSpinButton() {
+    auto* b = spinBtn.Get();
+    // A free spin is stamped when its prize is paid, so the clock waits for the turn to end.
+    if (!b || b->interactable || _isSpinning) return;
+    int remaining = GetRemainTime();
+    auto* label = spinBtnLabel.Get();
+    if (remaining >= 0) {
+        if (label) label->SetText(Utils::ToTimeFormat(remaining));
+        return;
+    }
+    if (label) label->SetText("Spin");
+    b->interactable = true;
+}
+
+void PopupLuckyWheel::FreeSpin() {
+    if (_isSpinning) return;
+    if (auto* b = spinBtn.Get()) b->interactable = false;
+    StartSpin(true);
+}
+
+void PopupLuckyWheel::SpinAds() {
+    if (_isSpinning) return;
+    auto* ads = AdManager::Instance();
+    if (!ads) return;
+    engine::Ref<PopupLuckyWheel> self(this);
+    ads->ShowRewardedAds(AdPlacement::luckyWheell, [self] {
+        PopupLuckyWheel* p = self.Get();
+        if (p && !p->_isSpinning) p->StartSpin(false);
+    });
+}
+
+void PopupLuckyWheel::StartSpin(bool free) {
+    _isSpinning = true;
+    if (auto* b = backButton.Get()) b->GetGameObject().SetActive(false);
+    if (auto* gm = Gm()) {
+        int& count = gm->data.user.luckyWheelProgress;
+        if (count >= LuckyWheelProgress::MaxSpins) count = 0;
+        count += 1;
+    }
+    if (auto* p = luckyWheelProgress.Get()) p->UpdateProgress();
+    DealSlices();
+    engine::Random& rng = Utils::Rng();
+    int prize = LuckyWheelDraw::DrawPrize(_deal, giftRate, rng);
+    int turns = LuckyWheelDraw::DrawTurns(rng);
+    _landed = LuckyWheelDraw::LandedSlice(prize, turns);
+    _spinDegrees = LuckyWheelDraw::SpinDegrees(prize, turns);
+    if (auto* evm = Evm()) evm->OnStartSpin.Dispatch();
+    engine::Ref<PopupLuckyWheel> self(this);
+    auto done = [self, free] {
+        if (auto* p = self.Get()) p->EndSpin(free);
+    };
+    auto* wheel = spin.Get();
+    if (!wheel) return done();
+    engine::Tween::KillTweensOf(wheel->GetTransform());
+    wheel->GetTransform().localRotation = glm::quat(1, 0, 0, 0);
+    engine::Tween::RotateLocal(wheel->GetTransform(), {0, 0, _spinDegrees}, LuckyWheelDraw::SpinSeconds,
+                               engine::RotateMode::Add)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete(done);
+}
+
+void PopupLuckyWheel::EndSpin(bool free) {
+    // The prize is credited and saved before the free spin is used up, so a quit in between
+    // never costs the spin's prize.
+    if (_landed >= 0 && _landed < static_cast<int>(wheelItems.size()))
+        if (auto* item = wheelItems[_landed].Get()) item->Claim();
+    auto* gm = Gm();
+    if (free && gm) {
+        gm->data.user.lastFreeSpinTime = GetEngine().Clock().Now();
+        auto* pn = PushNotificationManager::Instance();
+        if (pn && gm->data.setting.requestedPn)
+            pn->SetupReminder(PushNotificationType::LuckyWheel);
+        else if (pn)
+            pn->StartRequest();
+        gm->Save();
+    }
+    if (auto* evm = Evm()) evm->OnEndSpin.Dispatch();
+    if (auto* b = backButton.Get()) b->GetGameObject().SetActive(true);
+    _isSpinning = false;
+    RefreshSpinButton();
+}
+
+void PopupLuckyWheel::ShowUnlockPet() {
+    if (auto* c = unlockPet.Get()) c->Play(LuckyWheelDraw::GiftPet);
+}
+
+void PopupLuckyWheel::Close() {
+    if (_isSpinning) return;
+    TypedPanel::Close();
+    if (auto* ads = AdManager::Instance()) ads->ShowInterstitialAd(AdPlacement::exitLuckyWheel, false);
+    if (auto* evm = EventGlobalManager::Instance()) evm->OnShowPopup.Dispatch(true);
+    if (auto* gm = GameManager::Existing()) gm->playerCanMove = true;
+}
+
+void PopupLuckyWheel::RegisterEvent() {
+    if (auto* b = spinBtn.Get()) b->onClick.AddListener<PopupLuckyWheel>(this, &PopupLuckyWheel::FreeSpin);
+    if (auto* b = spinAdsBtn.Get()) b->onClick.AddListener<PopupLuckyWheel>(this, &PopupLuckyWheel::SpinAds);
+    if (auto* b = backButton.Get()) b->onClick.AddListener<PopupLuckyWheel>(this, &PopupLuckyWheel::Close);
+    if (auto* evm = Evm()) {
+        evm->OnEverySecondTick.Add(this, &PopupLuckyWheel::OnEverySecondTick);
+        evm->OnClaimPetInLuckyWheel.Add(this, &PopupLuckyWheel::ShowUnlockPet);
+    }
+}
+
+void PopupLuckyWheel::UnregisterEvent() {
+    if (auto* b = spinBtn.Get()) b->onClick.RemoveListener<PopupLuckyWheel>(this, &PopupLuckyWheel::FreeSpin);
+    if (auto* b = spinAdsBtn.Get())
+        b->onClick.RemoveListener<PopupLuckyWheel>(this, &PopupLuckyWheel::SpinAds);
+    if (auto* b = backButton.Get()) b->onClick.RemoveListener<PopupLuckyWheel>(this, &PopupLuckyWheel::Close);
+    if (auto* evm = Evm()) {
+        evm->OnEverySecondTick.Remove(this, &PopupLuckyWheel::OnEverySecondTick);
+        evm->OnClaimPetInLuckyWheel.Remove(this, &PopupLuckyWheel::ShowUnlockPet);
+    }
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/core/ui/QVButton.h"
 #include "game/core/utils/Utils.h"
 #include "game/hub/OpenChestButton.h"
+#include "game/hub/MissionUI.h"
 #include "game/hud/ExpClaim.h"
 #include "game/hud/GemClaimFx.h"
 #include "game/hud/MoneyClaimFx.h"
@@ -186,10 +187,18 @@ void PlayScreen::CheckScene() {
     CheckScene(hub);
     SetTextButtonChangeName();
     ShowButtonHome(hub, false);
+    CheckMission(hub);
     if (hub)
         LayOutHub();
     else
         LayOutStage();
+}
+
+void PlayScreen::CheckMission(bool hub) {
+    auto* mission = missionUI.Get();
+    if (!mission) return;
+    mission->GetGameObject().SetActive(!hub);
+    if (!hub) mission->Init();
 }
 
 void PlayScreen::LayOutHub() {

@@ -18,6 +18,7 @@ class ExpClaim;
 class QVButton;
 class GemClaimFx;
 class MoneyClaimFx;
+class MissionUI;
 
 class PlayScreen : public TypedPanel<PlayScreen, UiPanelType::PlayScreen> {
 public:
@@ -66,6 +67,7 @@ public:
     engine::Ref<engine::Label> challenge;
     engine::Ref<engine::Label> date;
     std::vector<engine::Ref<QVButton>> _groupButtonHome;  // the hub shortcut buttons
+    engine::Ref<MissionUI> missionUI;                     // the stage's mission widget
 
     engine::Tween buttonBossTween;
     engine::Tween x2PowerTutTween;
@@ -130,6 +132,8 @@ private:
     void CheckGirlNPCState();
     void LayOutHub();
     void LayOutStage();
+    // Shows the mission widget on a stage and loads its mission; hides it in the hub.
+    void CheckMission(bool hub);
     // The offer or the rating popup for a player who came back to the hub a few times.
     void OfferInHub();
     engine::Routine WarningBoss();

@@ -23,6 +23,8 @@ struct AdPlacement {
     static inline const std::string rename = "Rename";
     static inline const std::string offerReward = "OfferReward";
     static inline const std::string playerRevive = "PlayerRevive";
+    static inline const std::string claimOnlineGiftAds = "ClaimOnlineGiftAds";
+    static inline const std::string claimAchievementAds = "ClaimAchievementAds";
     // interstitial
     static inline const std::string goToFarm = "GoToFarm";
     static inline const std::string endCardPvP = "EndCardPvP";
