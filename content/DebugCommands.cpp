@@ -5,12 +5,13 @@
 #include "game/combat/StandInFighter.h"
 #include "game/combat/WaveManager.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/modes/duel/PopupFightTourament.h"
 
 namespace content {
 
 namespace {
 constexpr double kFighterHealth = 1e6;  // it is there to drive the waves, not to lose
-constexpr const char* kUsage = "usage: debug fighter [DAMAGE] | debug gate | debug boss";
+constexpr const char* kUsage = "usage: debug fighter [DAMAGE] | debug gate | debug boss | debug tournament";
 
 bool Fighter(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
     double damage = 10;
@@ -56,12 +57,25 @@ bool FightBoss(std::string& error) {
     if (auto* evm = game::EventGlobalManager::Instance()) evm->OnFightBoss.Dispatch();
     return true;
 }
+
+// Opens the tournament popup in the hub, as its station does.
+bool Tournament(std::string& error) {
+    engine::Scene* scene = game::CharacterManager::Existing()
+                               ? game::CharacterManager::Existing()->GetGameObject().GetScene()
+                               : nullptr;
+    if (!scene || scene->GetName() != "Gameplay" || !game::PopupFightTourament::Show()) {
+        error = "debug tournament needs the hub";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool RunDebugCommand(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
     if (words.size() >= 2 && words.size() <= 3 && words[1] == "fighter") return Fighter(engine, words, error);
     if (words.size() == 2 && words[1] == "gate") return Gate(error);
     if (words.size() == 2 && words[1] == "boss") return FightBoss(error);
+    if (words.size() == 2 && words[1] == "tournament") return Tournament(error);
     error = kUsage;
     return false;
 }

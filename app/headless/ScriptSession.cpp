@@ -49,13 +49,15 @@ const std::vector<ScriptSession::Command>& ScriptSession::Commands() {
         {"wait", "wait SECONDS", &ScriptSession::Wait},
         {"until", "until scene NAME [SECONDS] | until panel TYPE [SECONDS]", &ScriptSession::Until},
         {"tap", "tap NAME", &ScriptSession::Tap},
+        {"taps", "taps N", &ScriptSession::Taps},
         {"skill", "skill SLOT", &ScriptSession::Skill},
         {"clock", "clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", &ScriptSession::Clock},
         {"background", "background", &ScriptSession::Background},
         {"foreground", "foreground", &ScriptSession::Foreground},
         {"quit", "quit", &ScriptSession::QuitGame},
         {"sdk", "sdk WHAT VALUE", &ScriptSession::Sdk},
-        {"debug", "debug gate | debug boss | debug fighter [DAMAGE]", &ScriptSession::Debug},
+        {"debug", "debug gate | debug boss | debug fighter [DAMAGE] | debug tournament",
+         &ScriptSession::Debug},
         {"screenshot", "screenshot FILE", &ScriptSession::Screenshot},
         {"print", "print WHAT", &ScriptSession::Print},
     };
@@ -212,6 +214,29 @@ int ScriptSession::Tap(const Words& w, std::string& error) {
     if (status != engine::UiQueryStatus::Ok) {
         error = "cannot tap '" + w[1] + "': " + engine::UiQuery::StatusText(status);
         return ExitStatus::TapFailed;
+    }
+    return ExitStatus::Ok;
+}
+
+// N presses of the duel screen's tap area within one frame, as a fast player's fingers give.
+int ScriptSession::Taps(const Words& w, std::string& error) {
+    constexpr long kMaxTaps = 1000;
+    long n = 0;
+    try {
+        size_t used = 0;
+        if (w.size() != 2) return Usage(error);
+        n = std::stol(w[1], &used);
+        if (used != w[1].size() || n < 1 || n > kMaxTaps) return Usage(error);
+    } catch (...) {
+        return Usage(error);
+    }
+    engine::UiQuery query(_engine);
+    for (long i = 0; i < n; ++i) {
+        engine::UiQueryStatus status = query.Tap("TapArea");
+        if (status != engine::UiQueryStatus::Ok) {
+            error = std::string("cannot tap the duel's tap area: ") + engine::UiQuery::StatusText(status);
+            return ExitStatus::TapFailed;
+        }
     }
     return ExitStatus::Ok;
 }

@@ -2,9 +2,14 @@
 
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
+#include "content/ui/PopupFightLoseTemplate.h"
+#include "content/ui/PopupFightTouramentTemplate.h"
+#include "content/ui/PopupFightWinTemplate.h"
+#include "content/ui/PopupFindOnlinePlayerTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
+#include "content/ui/ScreenFightTouramentMainTemplate.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
 
@@ -48,6 +53,11 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
+    registry.Register(game::UiPanelType::ScreenFightTouramentMain, BuildScreenFightTouramentMain);
+    registry.Register(game::UiPanelType::PopupFightTourament, BuildPopupFightTourament);
+    registry.Register(game::UiPanelType::PopupFindOnlinePlayer, BuildPopupFindOnlinePlayer);
+    registry.Register(game::UiPanelType::PopupFightWin, BuildPopupFightWin);
+    registry.Register(game::UiPanelType::PopupFightLose, BuildPopupFightLose);
     return registry;
 }
 
