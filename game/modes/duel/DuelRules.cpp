@@ -1,6 +1,7 @@
 #include "game/modes/duel/DuelRules.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "game/core/GameManager.h"
@@ -26,11 +27,12 @@ int DuelRules::OpponentIndex(int currentFight, int opponentCount) {
 
 OpponentStats DuelRules::TournamentStats(const ConfigRecords& cfg, int currentFight) {
     const Param& npc = cfg.pramConfig.npcParamConfig;
-    const int64_t n = std::max(currentFight, 0);
-    const int64_t level =
-        static_cast<int64_t>(npc.constantBase) + (n + 1) * (n + 2) * static_cast<int64_t>(npc.constantA);
+    const double n = std::max(currentFight, 0);
+    // In double and capped: a long ladder never wraps the level round to a negative one.
+    const double level = std::trunc(static_cast<double>(npc.constantBase)) +
+                         (n + 1) * (n + 2) * std::trunc(static_cast<double>(npc.constantA));
     OpponentStats s;
-    s.level = static_cast<int>(std::min<int64_t>(level, INT32_MAX));
+    s.level = static_cast<int>(std::clamp(level, 0.0, static_cast<double>(INT32_MAX)));
     // Past the configured tiers the opponent keeps the last one instead of leaving the list.
     const float quotient = static_cast<float>(n + 1) / static_cast<float>(kWinsPerOpponent);
     const int tiers =
