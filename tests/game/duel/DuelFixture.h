@@ -21,6 +21,7 @@
 #include "game/core/scene/LoadingManager.h"
 #include "game/core/ui/GUIManager.h"
 #include "game/core/ui/UIPanel.h"
+#include "game/hud/PlayScreen.h"
 #include "game/modes/duel/FightManager.h"
 #include "game/modes/duel/NPCFight.h"
 #include "game/modes/duel/PlayerFight.h"
@@ -62,6 +63,14 @@ protected:
         gm->pvpCurrentHealth = health;
         gm->pvpCurrentName = "Bruno";
         LoadDuel(false);
+    }
+
+    // Back to the hub with its play screen, as the end cards leave.
+    void LoadHubAgain() {
+        game::LoadingManager::Instance()->LoadScene(game::SceneIndex::Gameplay,
+                                                    [] { game::PlayScreen::Show(); });
+        ASSERT_TRUE(
+            RunUntil([&] { return SceneIs("Gameplay") && game::CharacterManager::GetCurrentPlayer(); }, 30));
     }
 
     game::FightManager* Fm() const { return game::FightManager::Existing(); }
@@ -108,8 +117,11 @@ protected:
         return false;
     }
     std::string Text(const std::string& name) { return ui.ReadText(name).value_or("<none>"); }
+    // NAME, or PARENT/CHILD for a child of the object PARENT.
     bool Active(const std::string& name) {
-        auto* go = engine.FindObjectByName(name);
+        const auto slash = name.find('/');
+        engine::GameObject* go = engine.FindObjectByName(name.substr(0, slash));
+        if (go && slash != std::string::npos) go = go->GetTransform().Find(name.substr(slash + 1));
         return go && go->ActiveInHierarchy();
     }
     void Sdk(const std::string& what, const std::string& outcome) {
