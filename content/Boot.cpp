@@ -6,6 +6,7 @@
 #include "content/audio/SoundPatchFile.h"
 #include "content/config/ConfigLoader.h"
 #include "content/config/StageConfig.h"
+#include "content/scenes/ArenaScene.h"
 #include "content/scenes/AvatarTemplates.h"
 #include "content/scenes/FighterTemplates.h"
 #include "content/scenes/HubAndModeScenes.h"
@@ -30,7 +31,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(0, "Logo", BuildLogoScene);
     engine.RegisterScene(1, "Splash", BuildSplashScene);
     engine.RegisterScene(2, "Gameplay", BuildHubScene);
-    engine.RegisterScene(3, "FightTourament", BuildFightTouramentScene);
+    engine.RegisterScene(3, "FightTourament", ArenaScene::Build);
     engine.RegisterScene(4, "Date", BuildDateScene);
     const engine::SceneBuilder stages[] = {BuildWave1, BuildWave2, BuildWave3, BuildWave4, BuildWave5};
     for (int i = 0; i < 5; ++i) {
@@ -50,6 +51,7 @@ bool CheckStageContent(engine::Engine& engine, std::vector<std::string>& errors)
     }
     FighterTemplates::AttachNumberBuilders();
     AvatarTemplates::AttachWeaponBuilders();
+    ArenaScene::AttachOpponentBuilders(engine, errors);
     SkillTemplates::AttachSkillBuilders();
     SkillTemplates::SetLayers(engine);
     PetTemplates::AttachPetBuilders();

@@ -7,6 +7,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/hub/Blacksmith.h"
 #include "game/hub/Chest.h"
+#include "game/modes/duel/PopupFightTourament.h"
 
 namespace content {
 
@@ -14,7 +15,7 @@ namespace {
 constexpr double kFighterHealth = 1e6;  // it is there to drive the waves, not to lose
 constexpr const char* kUsage =
     "usage: debug fighter [DAMAGE] | debug gate | debug boss | debug visit "
-    "weaponsmith|armorsmith|coinchest|gemchest";
+    "weaponsmith|armorsmith|coinchest|gemchest | debug tournament";
 
 bool Fighter(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
     double damage = 10;
@@ -60,28 +61,9 @@ bool FightBoss(std::string& error) {
     if (auto* evm = game::EventGlobalManager::Instance()) evm->OnFightBoss.Dispatch();
     return true;
 }
-// Puts the hub avatar into a smith's or a chest's trigger, as walking there does.
-bool Visit(engine::Engine& engine, const std::string& station, std::string& error) {
-    static const std::pair<const char*, const char*> kStations[] = {{"weaponsmith", "WeaponSmith"},
-                                                                    {"armorsmith", "ArmorSmith"},
-                                                                    {"coinchest", "CoinChest"},
-                                                                    {"gemchest", "GemChest"}};
-    const char* object = nullptr;
-    for (auto& [word, name] : kStations)
-        if (station == word) object = name;
-    if (!object) {
-        error = kUsage;
-        return false;
-    }
-    engine::GameObject* avatar = game::CharacterManager::GetCurrentPlayer();
-    engine::GameObject* target = engine.FindObjectByName(object);
-    auto* cm = game::CharacterManager::Existing();
-    game::GatePoint* gate = cm ? cm->gatePoint.Get() : nullptr;
-    if (!avatar || !target || !gate || !gate->loadsOnEnter) {
-        error = "debug visit needs the hub with its avatar";
-        return false;
-    }
-    avatar->GetTransform().SetPosition(target->GetTransform().GetPosition());
+constexpr const char* kUsage =
+    "usage: debug fighter [DAMAGE] | debug gate | debug boss | debug visit "
+    "weaponsmith|armorsmith|coinchest|gemchest | debug tournament";
     return true;
 }
 }  // namespace
@@ -91,6 +73,7 @@ bool RunDebugCommand(engine::Engine& engine, const std::vector<std::string>& wor
     if (words.size() == 2 && words[1] == "gate") return Gate(error);
     if (words.size() == 2 && words[1] == "boss") return FightBoss(error);
     if (words.size() == 3 && words[1] == "visit") return Visit(engine, words[2], error);
+    if (words.size() == 2 && words[1] == "tournament") return Tournament(error);
     error = kUsage;
     return false;
 }

@@ -52,13 +52,14 @@ const std::vector<ScriptSession::Command>& ScriptSession::Commands() {
         {"until", "until scene NAME [SECONDS] | until panel TYPE [SECONDS]", &ScriptSession::Until},
         {"tap", "tap NAME", &ScriptSession::Tap},
         {"open", "open PANEL", &ScriptSession::Open},
+        {"taps", "taps N", &ScriptSession::Taps},
         {"skill", "skill SLOT", &ScriptSession::Skill},
         {"clock", "clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS", &ScriptSession::Clock},
         {"background", "background", &ScriptSession::Background},
         {"foreground", "foreground", &ScriptSession::Foreground},
         {"quit", "quit", &ScriptSession::QuitGame},
         {"sdk", "sdk WHAT VALUE", &ScriptSession::Sdk},
-        {"debug", "debug gate | debug boss | debug fighter [DAMAGE] | debug visit STATION",
+        {"debug", "debug gate | debug boss | debug fighter [DAMAGE] | debug visit STATION | debug tournament",
          &ScriptSession::Debug},
         {"screenshot", "screenshot FILE", &ScriptSession::Screenshot},
         {"print", "print WHAT", &ScriptSession::Print},
@@ -236,6 +237,29 @@ int ScriptSession::Open(const Words& w, std::string& error) {
         return ExitStatus::BadCommand;
     }
     panel->OnAppear();
+    return ExitStatus::Ok;
+}
+
+// N presses of the duel screen's tap area within one frame, as a fast player's fingers give.
+int ScriptSession::Taps(const Words& w, std::string& error) {
+    constexpr long kMaxTaps = 1000;
+    long n = 0;
+    try {
+        size_t used = 0;
+        if (w.size() != 2) return Usage(error);
+        n = std::stol(w[1], &used);
+        if (used != w[1].size() || n < 1 || n > kMaxTaps) return Usage(error);
+    } catch (...) {
+        return Usage(error);
+    }
+    engine::UiQuery query(_engine);
+    for (long i = 0; i < n; ++i) {
+        engine::UiQueryStatus status = query.Tap("TapArea");
+        if (status != engine::UiQueryStatus::Ok) {
+            error = std::string("cannot tap the duel's tap area: ") + engine::UiQuery::StatusText(status);
+            return ExitStatus::TapFailed;
+        }
+    }
     return ExitStatus::Ok;
 }
 

@@ -60,6 +60,7 @@ private:
     int Until(const Words& w, std::string& error);
     int Tap(const Words& w, std::string& error);
     int Open(const Words& w, std::string& error);
+    int Taps(const Words& w, std::string& error);
     int Skill(const Words& w, std::string& error);
     int Clock(const Words& w, std::string& error);
     int Background(const Words& w, std::string& error);

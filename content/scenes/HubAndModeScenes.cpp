@@ -43,11 +43,6 @@ StageSetLook Look(glm::vec2 ground, glm::vec4 tile, glm::vec4 tileAlt) {
 
 }  // namespace
 
-void BuildFightTouramentScene(engine::Engine& e) {
-    BuildAvatarScene(e, Look({24, 24}, {0.72f, 0.58f, 0.44f, 1}, {0.64f, 0.5f, 0.38f, 1}),
-                     {{-3, 0, 0}, {3, 0, 0}});
-}
-
 void BuildDateScene(engine::Engine& e) {
     BuildAvatarScene(e, Look({20, 20}, {0.9f, 0.7f, 0.76f, 1}, {0.84f, 0.62f, 0.7f, 1}),
                      {{-1.5f, 0, 0}, {1.5f, 0, 0}});

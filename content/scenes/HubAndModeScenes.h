@@ -1,5 +1,4 @@
-// The hub (Gameplay, built in HubScene.cpp) with its stations, and the duel arena (FightTourament)
-// and the dating scene (Date) with their grounds and spawn spots.
+// The dating scene (Date) with its ground and spawn spots; the hub and the arena have their own files.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -7,7 +6,6 @@
 namespace content {
 
 void BuildHubScene(engine::Engine& engine);
-void BuildFightTouramentScene(engine::Engine& engine);
 void BuildDateScene(engine::Engine& engine);
 
 }  // namespace content

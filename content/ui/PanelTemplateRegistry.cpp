@@ -10,6 +10,10 @@
 #include "content/ui/PopupAchievementTemplate.h"
 #include "content/ui/PopupDailyRewardTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
+#include "content/ui/PopupFightLoseTemplate.h"
+#include "content/ui/PopupFightTouramentTemplate.h"
+#include "content/ui/PopupFightWinTemplate.h"
+#include "content/ui/PopupFindOnlinePlayerTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupLuckyWheelTemplate.h"
 #include "content/ui/PopupOfferRewardTemplate.h"
@@ -17,6 +21,7 @@
 #include "content/ui/PopupOnlineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
 #include "content/ui/StandInPanelTemplates.h"
+#include "content/ui/ScreenFightTouramentMainTemplate.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
 
@@ -88,6 +93,11 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupOnlineReward, BuildPopupOnlineReward);
     registry.Register(game::UiPanelType::PopupOfferReward, BuildPopupOfferReward);
     registry.Register(game::UiPanelType::PopupAchievement, BuildPopupAchievement);
+    registry.Register(game::UiPanelType::ScreenFightTouramentMain, BuildScreenFightTouramentMain);
+    registry.Register(game::UiPanelType::PopupFightTourament, BuildPopupFightTourament);
+    registry.Register(game::UiPanelType::PopupFindOnlinePlayer, BuildPopupFindOnlinePlayer);
+    registry.Register(game::UiPanelType::PopupFightWin, BuildPopupFightWin);
+    registry.Register(game::UiPanelType::PopupFightLose, BuildPopupFightLose);
     return registry;
 }
 
