@@ -3,6 +3,7 @@
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
+#include "content/ui/PopupLeaderboardTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
 #include "content/ui/TemplatePopupTemplates.h"
@@ -48,6 +49,7 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupDie, BuildPopupDie);
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
+    registry.Register(game::UiPanelType::PopupLeaderboard, BuildPopupLeaderboard);
     return registry;
 }
 
