@@ -7,6 +7,7 @@
 #include "content/config/ConfigLoader.h"
 #include "content/config/StageConfig.h"
 #include "content/scenes/AvatarTemplates.h"
+#include "content/scenes/DateScene.h"
 #include "content/scenes/FighterTemplates.h"
 #include "content/scenes/HubAndModeScenes.h"
 #include "content/scenes/LogoScene.h"

@@ -69,9 +69,4 @@ void BuildFightTouramentScene(engine::Engine& e) {
                      {{-3, 0, 0}, {3, 0, 0}});
 }
 
-void BuildDateScene(engine::Engine& e) {
-    BuildAvatarScene(e, Look({20, 20}, {0.9f, 0.7f, 0.76f, 1}, {0.84f, 0.62f, 0.7f, 1}),
-                     {{-1.5f, 0, 0}, {1.5f, 0, 0}});
-}
-
 }  // namespace content

@@ -1,5 +1,5 @@
-// The hub (Gameplay) with its ground, gate and spawn point, and the duel arena (FightTourament) and
-// the dating scene (Date) with their grounds and spawn spots.
+// The hub (Gameplay) with its ground, gate and spawn point, and the duel arena (FightTourament)
+// with its ground and spawn spots.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -8,6 +8,5 @@ namespace content {
 
 void BuildHubScene(engine::Engine& engine);
 void BuildFightTouramentScene(engine::Engine& engine);
-void BuildDateScene(engine::Engine& engine);
 
 }  // namespace content

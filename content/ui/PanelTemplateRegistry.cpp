@@ -1,11 +1,13 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
 #include "content/ui/PlayScreenTemplate.h"
+#include "content/ui/PopupDateTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupLeaderboardTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
+#include "content/ui/ScreenDateTemplate.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
 
@@ -50,6 +52,8 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupRevive, BuildPopupRevive);
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
     registry.Register(game::UiPanelType::PopupLeaderboard, BuildPopupLeaderboard);
+    registry.Register(game::UiPanelType::ScreenDate, BuildScreenDate);
+    registry.Register(game::UiPanelType::PopupDate, BuildPopupDate);
     return registry;
 }
 
