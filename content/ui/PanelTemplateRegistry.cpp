@@ -7,7 +7,11 @@
 #include "content/ui/PopupLeaderboardTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
+#include "content/ui/PopupSlapLoseTemplate.h"
+#include "content/ui/PopupSlapTouramentTemplate.h"
+#include "content/ui/PopupSlapWinTemplate.h"
 #include "content/ui/ScreenDateTemplate.h"
+#include "content/ui/ScreenSlapTouramentMainTemplate.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
 
@@ -54,6 +58,10 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupLeaderboard, BuildPopupLeaderboard);
     registry.Register(game::UiPanelType::ScreenDate, BuildScreenDate);
     registry.Register(game::UiPanelType::PopupDate, BuildPopupDate);
+    registry.Register(game::UiPanelType::PopupSlapTourament, BuildPopupSlapTourament);
+    registry.Register(game::UiPanelType::ScreenSlapTouramentMain, BuildScreenSlapTouramentMain);
+    registry.Register(game::UiPanelType::PopupSlapWin, BuildPopupSlapWin);
+    registry.Register(game::UiPanelType::PopupSlapLose, BuildPopupSlapLose);
     return registry;
 }
 
