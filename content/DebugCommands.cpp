@@ -5,12 +5,15 @@
 #include "game/combat/StandInFighter.h"
 #include "game/combat/WaveManager.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/hud/PlayScreen.h"
+#include "game/modes/leaderboard/PopupLeaderboard.h"
 
 namespace content {
 
 namespace {
 constexpr double kFighterHealth = 1e6;  // it is there to drive the waves, not to lose
-constexpr const char* kUsage = "usage: debug fighter [DAMAGE] | debug gate | debug boss";
+constexpr const char* kUsage =
+    "usage: debug fighter [DAMAGE] | debug gate | debug boss | debug date | debug leaderboard POINTS";
 
 bool Fighter(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
     double damage = 10;
@@ -56,12 +59,44 @@ bool FightBoss(std::string& error) {
     if (auto* evm = game::EventGlobalManager::Instance()) evm->OnFightBoss.Dispatch();
     return true;
 }
+
+// What reaching the hub's girl does: her date button shows on the play screen.
+bool NearGirl(std::string& error) {
+    auto* hud = game::PlayScreen::Instance();
+    engine::Scene* scene = hud ? hud->GetEngine().GetActiveScene() : nullptr;
+    if (!hud || !scene || scene->GetName() != "Gameplay") {
+        error = "debug date needs the hub with its play screen";
+        return false;
+    }
+    hud->SetDateButtonState(true);
+    return true;
+}
+
+// What the fight tournament's leaderboard button does with the tournament's points.
+bool Leaderboard(const std::string& points, std::string& error) {
+    int value = 0;
+    try {
+        size_t used = 0;
+        value = std::stoi(points, &used);
+        if (used != points.size() || value < 0) throw std::invalid_argument("points");
+    } catch (...) {
+        error = kUsage;
+        return false;
+    }
+    if (!game::PopupLeaderboard::Show(value)) {
+        error = "debug leaderboard needs the game's panels";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool RunDebugCommand(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
     if (words.size() >= 2 && words.size() <= 3 && words[1] == "fighter") return Fighter(engine, words, error);
     if (words.size() == 2 && words[1] == "gate") return Gate(error);
     if (words.size() == 2 && words[1] == "boss") return FightBoss(error);
+    if (words.size() == 2 && words[1] == "date") return NearGirl(error);
+    if (words.size() == 3 && words[1] == "leaderboard") return Leaderboard(words[2], error);
     error = kUsage;
     return false;
 }

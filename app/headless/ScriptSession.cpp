@@ -55,7 +55,8 @@ const std::vector<ScriptSession::Command>& ScriptSession::Commands() {
         {"foreground", "foreground", &ScriptSession::Foreground},
         {"quit", "quit", &ScriptSession::QuitGame},
         {"sdk", "sdk WHAT VALUE", &ScriptSession::Sdk},
-        {"debug", "debug gate | debug boss | debug fighter [DAMAGE]", &ScriptSession::Debug},
+        {"debug", "debug gate | debug boss | debug fighter [DAMAGE] | debug date | debug leaderboard POINTS",
+         &ScriptSession::Debug},
         {"screenshot", "screenshot FILE", &ScriptSession::Screenshot},
         {"print", "print WHAT", &ScriptSession::Print},
     };
