@@ -7,7 +7,9 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/hub/Blacksmith.h"
 #include "game/hub/Chest.h"
+#include "game/hud/PlayScreen.h"
 #include "game/modes/duel/PopupFightTourament.h"
+#include "game/modes/leaderboard/PopupLeaderboard.h"
 
 namespace content {
 
@@ -15,7 +17,7 @@ namespace {
 constexpr double kFighterHealth = 1e6;  // it is there to drive the waves, not to lose
 constexpr const char* kUsage =
     "usage: debug fighter [DAMAGE] | debug gate | debug boss | debug visit "
-    "weaponsmith|armorsmith|coinchest|gemchest | debug tournament";
+    "weaponsmith|armorsmith|coinchest|gemchest | debug tournament | debug date | debug leaderboard POINTS";
 
 bool Fighter(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
     double damage = 10;
@@ -61,9 +63,84 @@ bool FightBoss(std::string& error) {
     if (auto* evm = game::EventGlobalManager::Instance()) evm->OnFightBoss.Dispatch();
     return true;
 }
-constexpr const char* kUsage =
-    "usage: debug fighter [DAMAGE] | debug gate | debug boss | debug visit "
-    "weaponsmith|armorsmith|coinchest|gemchest | debug tournament";
+
+// Puts the hub avatar into the hub's gate, as walking there does.
+bool Gate(std::string& error) {
+    auto* cm = game::CharacterManager::Existing();
+    engine::GameObject* avatar = game::CharacterManager::GetCurrentPlayer();
+    game::GatePoint* gate = cm ? cm->gatePoint.Get() : nullptr;
+    if (!avatar || !gate || !gate->loadsOnEnter) {
+        error = "debug gate needs the hub with its avatar";
+        return false;
+    }
+    avatar->GetTransform().SetPosition(gate->GetTransform().GetPosition());
+    return true;
+}
+
+// Puts the hub avatar into a smith's or a chest's trigger, as walking there does.
+bool Visit(engine::Engine& engine, const std::string& station, std::string& error) {
+    static const std::pair<const char*, const char*> kStations[] = {{"weaponsmith", "WeaponSmith"},
+                                                                    {"armorsmith", "ArmorSmith"},
+                                                                    {"coinchest", "CoinChest"},
+                                                                    {"gemchest", "GemChest"}};
+    const char* object = nullptr;
+    for (auto& [word, name] : kStations)
+        if (station == word) object = name;
+    if (!object) {
+        error = kUsage;
+        return false;
+    }
+    engine::GameObject* avatar = game::CharacterManager::GetCurrentPlayer();
+    engine::GameObject* target = engine.FindObjectByName(object);
+    auto* cm = game::CharacterManager::Existing();
+    game::GatePoint* gate = cm ? cm->gatePoint.Get() : nullptr;
+    if (!avatar || !target || !gate || !gate->loadsOnEnter) {
+        error = "debug visit needs the hub with its avatar";
+        return false;
+    }
+    avatar->GetTransform().SetPosition(target->GetTransform().GetPosition());
+    return true;
+}
+
+// Opens the tournament popup in the hub, as its station does.
+bool Tournament(std::string& error) {
+    engine::Scene* scene = game::CharacterManager::Existing()
+                               ? game::CharacterManager::Existing()->GetGameObject().GetScene()
+                               : nullptr;
+    if (!scene || scene->GetName() != "Gameplay" || !game::PopupFightTourament::Show()) {
+        error = "debug tournament needs the hub";
+        return false;
+    }
+    return true;
+}
+
+// What reaching the hub's girl does: her date button shows on the play screen.
+bool NearGirl(std::string& error) {
+    auto* hud = game::PlayScreen::Instance();
+    engine::Scene* scene = hud ? hud->GetEngine().GetActiveScene() : nullptr;
+    if (!hud || !scene || scene->GetName() != "Gameplay") {
+        error = "debug date needs the hub with its play screen";
+        return false;
+    }
+    hud->SetDateButtonState(true);
+    return true;
+}
+
+// What the fight tournament's leaderboard button does with the tournament's points.
+bool Leaderboard(const std::string& points, std::string& error) {
+    int value = 0;
+    try {
+        size_t used = 0;
+        value = std::stoi(points, &used);
+        if (used != points.size() || value < 0) throw std::invalid_argument("points");
+    } catch (...) {
+        error = kUsage;
+        return false;
+    }
+    if (!game::PopupLeaderboard::Show(value)) {
+        error = "debug leaderboard needs the game's panels";
+        return false;
+    }
     return true;
 }
 }  // namespace
@@ -74,6 +151,8 @@ bool RunDebugCommand(engine::Engine& engine, const std::vector<std::string>& wor
     if (words.size() == 2 && words[1] == "boss") return FightBoss(error);
     if (words.size() == 3 && words[1] == "visit") return Visit(engine, words[2], error);
     if (words.size() == 2 && words[1] == "tournament") return Tournament(error);
+    if (words.size() == 2 && words[1] == "date") return NearGirl(error);
+    if (words.size() == 3 && words[1] == "leaderboard") return Leaderboard(words[2], error);
     error = kUsage;
     return false;
 }

@@ -1,5 +1,7 @@
 // The runner's `debug ...` script commands, for tests: `debug fighter [DAMAGE]` puts the stand-in
-// fighter at the active stage's first spawn point, where it plays the stage by itself.
+// fighter at the active stage's first spawn point, where it plays the stage by itself; `debug date`
+// shows the hub's date button as reaching the girl does; `debug leaderboard POINTS` opens the
+// leaderboard with a tournament's points.
 #pragma once
 
 #include <string>

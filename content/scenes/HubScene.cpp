@@ -1,8 +1,7 @@
 #include "content/scenes/HubScene.h"
-#include "content/scenes/ShopStations.h"
 
 #include "content/scenes/AvatarTemplates.h"
-#include "content/scenes/HubAndModeScenes.h"
+#include "content/scenes/ShopStations.h"
 #include "content/scenes/StageSet.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "game/core/ui/UiPanelType.h"
 
 namespace content {
@@ -25,5 +26,8 @@ public:
     static const glm::vec3 kAvatarSpawn;
     static const std::vector<HubStationLayout>& Stations();
 };
+
+// Builds the hub scene (Gameplay): the room, the gate and the stations of the table.
+void BuildHubScene(engine::Engine& engine);
 
 }  // namespace content

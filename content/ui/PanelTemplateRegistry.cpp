@@ -1,27 +1,34 @@
 #include "content/ui/PanelTemplateRegistry.h"
 
-#include "content/ui/DemoPopupTemplate.h"
-#include "content/ui/DemoShopScreenTemplate.h"
 #include <set>
 
-#include "content/ui/GeneralPopupTemplates.h"
+#include "content/ui/DemoPopupTemplate.h"
+#include "content/ui/DemoShopScreenTemplate.h"
 #include "content/ui/EquipmentShopTemplates.h"
+#include "content/ui/GeneralPopupTemplates.h"
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupAchievementTemplate.h"
 #include "content/ui/PopupDailyRewardTemplate.h"
+#include "content/ui/PopupDateTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupFightLoseTemplate.h"
 #include "content/ui/PopupFightTouramentTemplate.h"
 #include "content/ui/PopupFightWinTemplate.h"
 #include "content/ui/PopupFindOnlinePlayerTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
+#include "content/ui/PopupLeaderboardTemplate.h"
 #include "content/ui/PopupLuckyWheelTemplate.h"
 #include "content/ui/PopupOfferRewardTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupOnlineRewardTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
-#include "content/ui/StandInPanelTemplates.h"
+#include "content/ui/PopupSlapLoseTemplate.h"
+#include "content/ui/PopupSlapTouramentTemplate.h"
+#include "content/ui/PopupSlapWinTemplate.h"
+#include "content/ui/ScreenDateTemplate.h"
 #include "content/ui/ScreenFightTouramentMainTemplate.h"
+#include "content/ui/ScreenSlapTouramentMainTemplate.h"
+#include "content/ui/StandInPanelTemplates.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
 
@@ -98,6 +105,13 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupFindOnlinePlayer, BuildPopupFindOnlinePlayer);
     registry.Register(game::UiPanelType::PopupFightWin, BuildPopupFightWin);
     registry.Register(game::UiPanelType::PopupFightLose, BuildPopupFightLose);
+    registry.Register(game::UiPanelType::PopupLeaderboard, BuildPopupLeaderboard);
+    registry.Register(game::UiPanelType::ScreenDate, BuildScreenDate);
+    registry.Register(game::UiPanelType::PopupDate, BuildPopupDate);
+    registry.Register(game::UiPanelType::PopupSlapTourament, BuildPopupSlapTourament);
+    registry.Register(game::UiPanelType::ScreenSlapTouramentMain, BuildScreenSlapTouramentMain);
+    registry.Register(game::UiPanelType::PopupSlapWin, BuildPopupSlapWin);
+    registry.Register(game::UiPanelType::PopupSlapLose, BuildPopupSlapLose);
     return registry;
 }
 

@@ -132,8 +132,9 @@ void CharacterManager::AddPlayerInFight() {
     LeaveStickControl(fightAnimator);
 }
 
-void CharacterManager::AddPlayerInDate() {
+engine::GameObject* CharacterManager::AddPlayerInDate() {
     LeaveStickControl(date);
+    return currentPlayer.Get();
 }
 
 void CharacterManager::ShowPet() {

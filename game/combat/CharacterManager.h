@@ -43,7 +43,8 @@ public:
     void AttractPlayerInFarm();
     // The avatar leaves stick control for the duel or the date; their fighters take it over.
     void AddPlayerInFight();
-    void AddPlayerInDate();
+    // The avatar for the date scene to take over, or none.
+    engine::GameObject* AddPlayerInDate();
     void UpdatePlayerLevel(int level);
     void HideTut();
     // The pet shop's preview: the pet camera and the pet on the shop's spot.

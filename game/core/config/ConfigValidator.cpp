@@ -146,8 +146,6 @@ void CheckTiers(const std::vector<TierConfig>& tiers) {
         NotEmpty(t.tierName, f, At("tierConfigs", i) + ".tierName");
         NotEmpty(t.icon, f, At("tierConfigs", i) + ".icon");
         Require(t.scoreRequire >= 0, f, At("tierConfigs", i) + ".scoreRequire", "must not be negative");
-        Require(t.rewardType != RewardType::Gem, f, At("tierConfigs", i) + ".rewardType",
-                "the leaderboard pays Coin or Gift tiers only");
         Require(t.coinRewardValue >= 0, f, At("tierConfigs", i) + ".coinRewardValue", "must not be negative");
         lowest = std::min(lowest, t.scoreRequire);
     }

@@ -101,6 +101,10 @@ public:
         int sessionPlayed = 0;
         engine::DateTime lastOfferAds = engine::DateTime::MinValue();
         int timeClickButtonHome = 0;
+        // The tournament points the leaderboard has added to score, so a reopening adds none again.
+        int leaderboardScoreCounted = 0;
+        // The lastTimeLogOut whose absence the leaderboard's decay was last applied for.
+        engine::DateTime lastRankDecay = engine::DateTime::MinValue();
 
         static constexpr int MaxKeys = 3;
         // Chest keys, always 0..3: writing clamps, and so does loading.
@@ -164,6 +168,8 @@ public:
             v("sessionPlayed", self.sessionPlayed);
             v("lastOfferAds", self.lastOfferAds);
             v("timeClickButtonHome", self.timeClickButtonHome);
+            v("leaderboardScoreCounted", self.leaderboardScoreCounted);
+            v("lastRankDecay", self.lastRankDecay);
             // The property, not the private field, is what the text holds.
             int keys = self.KeyCount();
             v("KeyCount", keys);

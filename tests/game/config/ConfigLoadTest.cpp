@@ -87,6 +87,15 @@ TEST_F(ConfigFolder, ShippedFilesLoad) {
     EXPECT_LT(cfg->gameCfg.extraFeatureConfig.FittedSlope(), 0.0f);
 }
 
+// The leaderboard pays a gem tier in gems, so such a tier loads.
+TEST_F(ConfigFolder, AGemTierLoads) {
+    Fresh();
+    Patch("tiers.json", "/tierConfigs/2/rewardType", json("Gem"));
+    EXPECT_EQ(LoadError(), "");
+    EXPECT_EQ(ConfigManager::Instance()->gameCfg.extraFeatureConfig.tierConfigs[2].rewardType,
+              RewardType::Gem);
+}
+
 TEST_F(ConfigFolder, EnsureLoadedUsesTheShippedFolderOnce) {
     ConfigManager* cfg = ConfigLoader::EnsureLoaded();
     ASSERT_NE(cfg, nullptr);
@@ -187,8 +196,6 @@ TEST_F(ConfigFolder, BrokenValuesNameTheFileAndTheField) {
          "skills.json: skillConfig[0].skill[0].levelUnlock: must be above 0"},
         {"tiers.json", "/tierConfigs/0/scoreRequire", 10,
          "tiers.json: tierConfigs: the lowest tier must require score 0"},
-        {"tiers.json", "/tierConfigs/2/rewardType", "Gem",
-         "tiers.json: tierConfigs[2].rewardType: the leaderboard pays Coin or Gift"},
         {"equipment.json", "/armor/equimentInfors/3/lvRequire", 5,
          "equipment.json: armor.equimentInfors[3].lvRequire: must not be below the tier before it"},
         {"equipment.json", "/weapon/equimentInfors/0/multiplierA", 0,
