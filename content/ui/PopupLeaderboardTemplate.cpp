@@ -37,15 +37,15 @@ game::RankItem* BuildRow(GameObject& go, bool player) {
 }
 
 void BuildTier(GameObject& window, game::PopupLeaderboard& panel) {
-    auto* icon = Theme::Icon(window, "TierIcon", ThemeIcon::Star, 150, {-300, 520});
+    auto* icon = Theme::Icon(window, "TierIcon", ThemeIcon::Star, 150, {-300, 470});
     auto* label =
-        Theme::Text(window, "TierLabel", "Tier", ThemeText::Title, ThemeSurface::Panel, {460, 90}, {40, 560});
+        Theme::Text(window, "TierLabel", "Tier", ThemeText::Title, ThemeSurface::Panel, {460, 90}, {40, 500});
     auto* min =
-        Theme::Text(window, "TierMinScore", "0", ThemeText::Body, ThemeSurface::Panel, {220, 70}, {-80, 470});
+        Theme::Text(window, "TierMinScore", "0", ThemeText::Body, ThemeSurface::Panel, {220, 70}, {-80, 420});
     auto* dash =
-        Theme::Text(window, "TierDash", "-", ThemeText::Body, ThemeSurface::Panel, {60, 70}, {60, 470});
+        Theme::Text(window, "TierDash", "-", ThemeText::Body, ThemeSurface::Panel, {60, 70}, {60, 420});
     auto* max =
-        Theme::Text(window, "TierMaxScore", "0", ThemeText::Body, ThemeSurface::Panel, {220, 70}, {200, 470});
+        Theme::Text(window, "TierMaxScore", "0", ThemeText::Body, ThemeSurface::Panel, {220, 70}, {200, 420});
     panel.tierIcon = Ref<GameObject>(icon);
     panel.tierLabel = Ref<engine::Label>(label);
     panel.tierMinScoreLabel = Ref<engine::Label>(min);
@@ -55,7 +55,7 @@ void BuildTier(GameObject& window, game::PopupLeaderboard& panel) {
 
 void BuildReward(GameObject& window, game::PopupLeaderboard& panel) {
     GameObject& cell = Theme::Shape(window, "NextTierReward", engine::SpriteShape::Pill,
-                                    Theme::Colors().inset, {380, 100}, {0, 370})
+                                    Theme::Colors().inset, {380, 100}, {0, 310})
                            ->GetGameObject();
     Theme::Text(cell, "Caption", "Next tier:", ThemeText::Caption, ThemeSurface::Panel, {160, 80}, {-100, 0});
     auto* reward = cell.AddComponent<game::TierReward>();
@@ -71,9 +71,9 @@ void BuildReward(GameObject& window, game::PopupLeaderboard& panel) {
 
 void BuildList(GameObject& window, game::PopupLeaderboard& panel) {
     engine::Engine& e = window.GetEngine();
-    Theme::Shape(window, "ListWell", engine::SpriteShape::RoundedRect, Theme::Colors().panelShade, {840, 620},
-                 {0, 0});
-    auto* scroll = engine::UiFactory::CreateScrollView(e, "Rows", &window, {820, 600}, {0, 0});
+    Theme::Shape(window, "ListWell", engine::SpriteShape::RoundedRect, Theme::Colors().panelShade, {840, 580},
+                 {0, -50});
+    auto* scroll = engine::UiFactory::CreateScrollView(e, "Rows", &window, {820, 560}, {0, -50});
     GameObject* content = scroll->GetTransform().Find("Viewport/Content");
     if (auto* layout = content ? content->GetComponent<engine::VerticalLayoutGroup>() : nullptr) {
         layout->spacing = 6;
@@ -82,16 +82,16 @@ void BuildList(GameObject& window, game::PopupLeaderboard& panel) {
     panel.scrollRect = Ref<engine::ScrollRect>(scroll);
     panel.rankItemContainer = Ref<GameObject>(content);
     panel.rankItemTemplate = engine::Template{"RankItem", [](GameObject& go) { BuildRow(go, false); }};
-    GameObject* mine = engine::UiFactory::CreateObject(e, "PlayerRank", &window, kRowSize, {0, -380});
+    GameObject* mine = engine::UiFactory::CreateObject(e, "PlayerRank", &window, kRowSize, {0, -420});
     panel.playerRank = Ref<game::RankItem>(BuildRow(*mine, true));
 }
 
 void BuildButtons(GameObject& window, game::PopupLeaderboard& panel) {
     auto* cont =
-        Theme::Button(window, "BtnContinue", ThemeButton::Primary, {380, 130}, {0, -560}, "Continue");
-    auto* add = Theme::Button(window, "BtnAddRank", ThemeButton::Ad, {420, 130}, {-200, -560}, "+0 scores",
+        Theme::Button(window, "BtnContinue", ThemeButton::Primary, {380, 130}, {0, -585}, "Continue");
+    auto* add = Theme::Button(window, "BtnAddRank", ThemeButton::Ad, {420, 130}, {-200, -585}, "+0 scores",
                               ThemeIcon::Ad);
-    auto* refuse = Theme::Button(window, "BtnRefuseAddRank", ThemeButton::Secondary, {300, 110}, {240, -560},
+    auto* refuse = Theme::Button(window, "BtnRefuseAddRank", ThemeButton::Secondary, {300, 110}, {240, -585},
                                  "No thanks");
     panel.continueButton = Ref<engine::Button>(cont);
     panel.addRankButton = Ref<engine::Button>(add);

@@ -118,9 +118,12 @@ void BuildMeter(GameObject& go, game::ScreenDate& panel) {
     auto* text =
         Theme::Text(meter, "TextProcess", "0/15", ThemeText::Body, ThemeSurface::Dark, {240, 80}, {60, 0});
     panel.textProcess = Ref<engine::Label>(text);
-    auto* gained = Theme::Text(go, "HeartReward", "+0", ThemeText::Title, ThemeSurface::Dark, {200, 90},
-                               {-330, kMeterY - 110});
-    gained->color = Theme::Colors().heart;
+    // The hearts gained: the label is its plate's own object, shown once the heart flies.
+    GameObject& gainedPlate = Plate(go, "HeartReward", {200, 90}, {-330, kMeterY - 110})->GetGameObject();
+    auto* gained = gainedPlate.AddComponent<engine::Label>();
+    Theme::Apply(*gained, ThemeText::Title, ThemeSurface::Dark);
+    gained->raycastTarget = false;
+    gainedPlate.SetActive(false);
     panel.heartReward = Ref<engine::Label>(gained);
     panel.emojiIcon = Ref<GameObject>(Theme::Icon(go, "Emoji", ThemeIcon::Heart, 120, {220, 180}));
     GameObject* flying = Theme::Icon(go, "FlyingHeart", ThemeIcon::Heart, 140, {0, 0});
@@ -136,7 +139,10 @@ engine::Button* Action(GameObject& list, const std::string& name, const std::str
                                                  ThemeSurface::Dark, {180, 80}, {40, 0}));
     std::optional<ThemeIcon> ad;
     if (kind == ThemeButton::Ad) ad = ThemeIcon::Ad;
-    return Theme::Button(list, "Btn" + name, kind, {320, 130}, {x, -20}, label, ad);
+    engine::Button* button = Theme::Button(list, "Btn" + name, kind, {320, 130}, {x, -20}, label, ad);
+    if (GameObject* text = button->GetTransform().Find("Text"))
+        if (auto* l = text->GetComponent<engine::Label>()) l->fontSize = 44;  // "Handshake" on one line
+    return button;
 }
 
 void BuildActions(GameObject& go, game::ScreenDate& panel) {

@@ -514,3 +514,41 @@ TEST_F(WindowSmokeTest, AStageHudShowsItsCountersStageBarAndButtonsAndAKillCoinR
         EXPECT_GT(boost.maxLuma, 200) << "the boost button's label";
     }
 }
+
+TEST_F(WindowSmokeTest, ADateShowsTheCoupleTheMeterAndTheActionsThenTheLeaderboardReads) {
+    // A player with six hearts goes on a date from the hub, then opens the leaderboard.
+    fs::path save = dir / "save.json", script = dir / "script.txt";
+    fs::path date = dir / "date.png", board = dir / "leaderboard.png";
+    std::ofstream(save) << R"({"setting":{},"user":{"totalLv":3,"heartNum":6},"weapon":{},"armor":{},)"
+                        << R"("playerData":{"income":4.0},"skillData":{},"petData":{},"tutorialData":{}})";
+    std::ofstream(script)
+        << "until scene Gameplay 30\nwait 2\ndebug date\ntap BtnDate\nuntil panel ScreenDate 30\n"
+        << "wait 1\nscreenshot " << date.string() << "\ntap BtnHandShake\n"
+        << "until scene Gameplay 30\nwait 1\ndebug leaderboard 40\nwait 4\nscreenshot " << board.string()
+        << "\nprint text TextProcess\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    testpng::Image img = testpng::Load(date);
+    ASSERT_EQ(img.error, "");
+    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    EXPECT_GT(Look(img, top(420, 560), 12).redDominance, 40) << "the girl in rose";
+    EXPECT_GT(Look(img, top(120, 560), 12).blueDominance, 40) << "the avatar in blue";
+    EXPECT_GT(Look(img, top(215, 120), 20).redDominance, 60) << "the heart meter's fill";
+    EXPECT_GT(Look(img, top(300, 120), 14).maxLuma, 200) << "the meter's count";
+    for (int x : {110, 280, 455}) EXPECT_GT(Look(img, top(x, 775), 16).maxLuma, 200) << "the reward at " << x;
+    Region hug = Look(img, top(270, 840), 40);
+    EXPECT_GT(hug.blueDominance, 0) << "the ad button's purple";
+    EXPECT_GT(hug.maxLuma, 200) << "the hug button's label";
+
+    testpng::Image lb = testpng::Load(board);
+    ASSERT_EQ(lb.error, "");
+    auto at = [&](int x, int y) { return std::pair<int, int>{x, lb.height - 1 - y}; };
+    EXPECT_GT(Look(lb, at(270, 185), 8).redDominance, 60) << "the title band";
+    EXPECT_GT(Look(lb, at(270, 690), 6).redDominance, 60) << "the player's own row";
+    Region row = Look(lb, at(110, 690), 30);
+    EXPECT_LT(row.minLuma, 90) << "the player's rank is written on the row";
+    EXPECT_GT(Look(lb, at(270, 500), 150).distinct, 20u) << "the rows have text";
+}

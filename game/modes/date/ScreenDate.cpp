@@ -33,6 +33,7 @@ void ScreenDate::Init() {
     if (auto* h = heart.Get()) originHeartPos = h->GetTransform().GetPosition();
     SetShown(heart, false);
     SetShown(listButton, true);
+    if (auto* l = heartReward.Get()) l->GetGameObject().SetActive(false);
     auto* gm = Gm();
     if (!gm) return;
     const int h = gm->data.user.heartNum;
@@ -106,6 +107,7 @@ void ScreenDate::UpdateHeart() {
         return;
     }
     SetText(heartReward, "+" + std::to_string(gm->data.user.heartNum - oldProcess));
+    if (auto* l = heartReward.Get()) l->GetGameObject().SetActive(true);
     h->SetActive(true);
     h->GetTransform().localScale = glm::vec3(0.0f);
     engine::Tween::KillTweensOf(h->GetTransform());

@@ -5,6 +5,7 @@
 #include "game/core/scene/LoadingManager.h"
 #include "game/hud/PlayScreen.h"
 #include "game/modes/date/DateManager.h"
+#include "game/modes/date/PopupDate.h"
 #include "game/modes/date/ScreenDate.h"
 #include "game/services/PopupInterAdsNotif.h"
 
@@ -163,4 +164,23 @@ TEST_F(DateGame, AHugAdSkippedLeavesTheButtonsAndPaysNothing) {
     EXPECT_TRUE(Shown("BtnHandShake"));
     EXPECT_EQ(gm->data.user.heartNum, 2);
     EXPECT_DOUBLE_EQ(gm->data.user.money, money);
+}
+
+TEST_F(DateGame, TheInvitationStopsTheHubAndAcceptingGoesOnTheDate) {
+    StartDate(0);
+    LoadingManager::Instance()->LoadScene(SceneIndex::Gameplay, [] { PlayScreen::Show(); });
+    ASSERT_TRUE(RunUntilScene("Gameplay"));
+    RunSeconds(1);
+    ASSERT_NE(PopupDate::Show(), nullptr);
+    RunSeconds(0.2);
+    EXPECT_EQ(engine.GetTimeScale(), 0);
+    ASSERT_EQ(ui.Tap("BtnRefuse"), engine::UiQueryStatus::Ok);
+    EXPECT_EQ(engine.GetTimeScale(), 1);
+    PopupDate::Show();
+    RunSeconds(1.2);  // the buttons fade in
+    ASSERT_EQ(ui.Tap("BtnAccept"), engine::UiQueryStatus::Ok);
+    EXPECT_EQ(engine.GetTimeScale(), 1);
+    ASSERT_TRUE(RunUntilScene("Date"));
+    for (int i = 0; i < 600 && !ScreenDate::Instance(); ++i) Frame();
+    EXPECT_NE(ScreenDate::Instance(), nullptr);
 }
