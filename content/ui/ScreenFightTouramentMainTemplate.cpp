@@ -42,9 +42,9 @@ Side BuildSide(engine::GameObject& go, const std::string& who, float x, glm::vec
                  {cx, kTopY - 40});
     Side s{};
     s.avatar = Theme::Shape(go, who + "Avatar", engine::SpriteShape::Circle, color, {120, 120},
-                            {cx - 170 * x, kTopY});
+                            {cx + 160 * x, kTopY});
     s.name = Theme::Text(go, who + "Name", "", ThemeText::Body, ThemeSurface::Dark, {300, 70},
-                         {cx + 60 * x, kTopY + 20});
+                         {cx - 60 * x, kTopY + 20});
     s.bar = HealthBar(go, who + "HealthSlider", {cx, kTopY - 90}, fill);
     s.health = Theme::Text(go, who + "Health", "", ThemeText::Caption, ThemeSurface::Dark, {380, 50},
                            {cx, kTopY - 90});
@@ -63,7 +63,7 @@ void BuildScreenFightTouramentMain(engine::GameObject& go) {
     Side enemy = BuildSide(go, "Enemy", 1, c.close, {0.95f, 0.3f, 0.25f, 1});
     Theme::Text(go, "Versus", "VS", ThemeText::Title, ThemeSurface::Dark, {140, 100}, {0, kTopY - 40});
     engine::Image* battle =
-        Theme::Shape(go, "BattleText", engine::SpriteShape::Pill, c.header, {700, 160}, {0, 250});
+        Theme::Shape(go, "BattleText", engine::SpriteShape::Pill, c.header, {700, 160}, {0, 480});
     Theme::Text(battle->GetGameObject(), "Text", "BATTLE!", ThemeText::Title, ThemeSurface::Header,
                 {680, 140});
     auto* count =
