@@ -96,7 +96,7 @@ TEST_F(DuelTournament, TheLadderShowsClaimedClaimableAndAheadStepsAndPaysTheClai
     };
     auto* rec = engine.CreateGameObject("ClaimRecorder")->AddComponent<Claims>();
     game::EventGlobalManager::Instance()->OnClaimMoney.Add(rec, &Claims::Money);
-    ASSERT_EQ(ui.Tap("Step3/BtnClaim"), engine::UiQueryStatus::Ok);
+    ASSERT_EQ(ui.Tap("Step3/Claimble/BtnClaim"), engine::UiQueryStatus::Ok);
     EXPECT_EQ(Stored().user.winStreakClaim, 3);
     ASSERT_EQ(rec->money.size(), 1u);
     EXPECT_EQ(rec->money[0], 36);
