@@ -64,19 +64,6 @@ bool FightBoss(std::string& error) {
     return true;
 }
 
-// Puts the hub avatar into the hub's gate, as walking there does.
-bool Gate(std::string& error) {
-    auto* cm = game::CharacterManager::Existing();
-    engine::GameObject* avatar = game::CharacterManager::GetCurrentPlayer();
-    game::GatePoint* gate = cm ? cm->gatePoint.Get() : nullptr;
-    if (!avatar || !gate || !gate->loadsOnEnter) {
-        error = "debug gate needs the hub with its avatar";
-        return false;
-    }
-    avatar->GetTransform().SetPosition(gate->GetTransform().GetPosition());
-    return true;
-}
-
 // Puts the hub avatar into a smith's or a chest's trigger, as walking there does.
 bool Visit(engine::Engine& engine, const std::string& station, std::string& error) {
     static const std::pair<const char*, const char*> kStations[] = {{"weaponsmith", "WeaponSmith"},

@@ -16,7 +16,7 @@ namespace content {
 
 namespace {
 
-constexpr float kGap = 1.6f;  // each fighter's distance from the ring's centre
+constexpr float kGap = 1.3f;  // each fighter's distance from the ring's centre
 constexpr int kWeaponTiers = 10;
 
 glm::vec4 OpponentColor(int index) {
@@ -101,15 +101,16 @@ void ArenaScene::Build(engine::Engine& e) {
     look.tileColor = {0.78f, 0.64f, 0.46f, 1};
     look.tileColorAlt = {0.7f, 0.56f, 0.4f, 1};
     look.navMesh = false;
-    // From the side and a little above, both fighters in the frame.
+    // From the side and a little above, the avatar on the left as the screen shows it.
     look.cameraFocus = {0, 1, 0};
-    look.cameraOffset = {-6.5f, 2.6f, 0};
+    look.cameraOffset = {9, 3, 0};
     look.cameraAim = {0, 0, 0};
     look.fieldOfView = 50;
     StageSet::Build(e, look);
     game::CharacterManager* cm = AvatarTemplates::AddCharacterManager(e, false, Spots(e));
     cm->fightAnimator = kFightController;
     auto* ring = e.CreateGameObject("Ring");
+    ring->GetTransform().localPosition = {0, 0.02f, 0};  // just above the tiles, never through them
     ring->GetTransform().localScale = {5.5f, 1, 5.5f};
     auto* mark =
         ring->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Ring, glm::vec4(1, 1, 1, 1));

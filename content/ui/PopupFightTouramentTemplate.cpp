@@ -38,9 +38,10 @@ game::FightProcessState* BuildRow(engine::GameObject& window, game::PopupFightTo
     gem->SetActive(gems);
     auto* reward =
         Theme::Text(*row, "MoneyReward", "0", ThemeText::Number, ThemeSurface::Dark, {220, 70}, {10, 0});
+    // The claim button sits on the claimable marker, so only the step that can be claimed offers it.
     auto* claimable = Theme::Shape(*row, "Claimble", engine::SpriteShape::Pill, c.glow, {250, 120}, {290, 0});
-    engine::Button* claim =
-        Theme::Button(*row, "BtnClaim", ThemeButton::Primary, {220, 100}, {290, 0}, "Claim");
+    engine::Button* claim = Theme::Button(claimable->GetGameObject(), "BtnClaim", ThemeButton::Primary,
+                                          {220, 100}, {0, 0}, "Claim");
     state->index = index;
     state->complete = engine::Ref<engine::GameObject>(&done->GetGameObject());
     state->bgBottomNotComplete = engine::Ref<engine::GameObject>(&notDone->GetGameObject());
@@ -62,29 +63,29 @@ void BuildPopupFightTourament(engine::GameObject& go) {
     engine::GameObject& window =
         Theme::Card(go, "Window", {940, 1560}, {0, 0}, "Fight tournament")->GetGameObject();
     auto* rank =
-        Theme::Text(window, "Rank", "0", ThemeText::Number, ThemeSurface::Panel, {400, 80}, {-200, 560});
+        Theme::Text(window, "Rank", "0", ThemeText::Number, ThemeSurface::Panel, {400, 80}, {-200, 500});
     Theme::Text(window, "RankCaption", "RANK", ThemeText::Caption, ThemeSurface::Panel, {400, 50},
-                {-200, 620});
+                {-200, 565});
     auto* point =
-        Theme::Text(window, "Point", "0", ThemeText::Number, ThemeSurface::Panel, {400, 80}, {200, 560});
+        Theme::Text(window, "Point", "0", ThemeText::Number, ThemeSurface::Panel, {400, 80}, {200, 500});
     Theme::Text(window, "PointCaption", "POINTS", ThemeText::Caption, ThemeSurface::Panel, {400, 50},
-                {200, 620});
+                {200, 565});
     auto* streak = Theme::Text(window, "WinStreak", "WIN STREAK 0", ThemeText::Title, ThemeSurface::Panel,
-                               {820, 90}, {0, 440});
+                               {820, 80}, {0, 420});
     Theme::Text(window, "LadderHint", "Win in a row to climb the ladder", ThemeText::Caption,
-                ThemeSurface::Panel, {820, 50}, {0, 370});
+                ThemeSurface::Panel, {820, 50}, {0, 355});
     for (int i = 0; i < kSteps; ++i) panel->process.emplace_back(BuildRow(window, panel, i));
     auto* fights =
-        Theme::Text(window, "FightNum", "3/3", ThemeText::Number, ThemeSurface::Panel, {400, 70}, {0, -490});
+        Theme::Text(window, "FightNum", "3/3", ThemeText::Number, ThemeSurface::Panel, {400, 70}, {0, -500});
     Theme::Text(window, "FightNumCaption", "FIGHTS TODAY", ThemeText::Caption, ThemeSurface::Panel, {400, 50},
-                {0, -440});
+                {0, -432});
     auto* shine = Theme::Shape(window, "ShinyAd", engine::SpriteShape::Pill, Theme::Colors().glow, {500, 160},
                                {0, -620});
     engine::Button* find =
         Theme::Button(window, "BtnFindMatch", ThemeButton::Primary, {460, 130}, {0, -620}, "FIND MATCH");
     engine::GameObject* ad = Theme::Icon(find->GetGameObject(), "AdIcon", ThemeIcon::Ad, 70, {190, 40});
     auto* board =
-        Theme::Button(window, "BtnLeaderboard", ThemeButton::Secondary, {240, 90}, {-330, 690}, "Ranks");
+        Theme::Button(window, "BtnLeaderboard", ThemeButton::Secondary, {200, 100}, {-340, -620}, "Ranks");
     auto* back = Theme::Button(window, "BtnBack", ThemeButton::Close, {110, 110}, {425, 740});
     panel->rank = engine::Ref<engine::Label>(rank);
     panel->point = engine::Ref<engine::Label>(point);

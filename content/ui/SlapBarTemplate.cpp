@@ -40,11 +40,11 @@ game::SlapBar* BuildSlapBar(engine::GameObject& parent, glm::vec2 position) {
         engine::UiFactory::CreateObject(e, "SlapBar", &parent, {2 * kHalf, 90}, position);
     Zone(*bar, "ZoneX2", kBorder1, kHalf, {0.2f, 0.45f, 0.85f, 1}, "x2");
     Zone(*bar, "ZoneX3", kBorder2, kBorder1, {0.55f, 0.3f, 0.8f, 1}, "x3");
-    Zone(*bar, "ZoneX5", 0, kBorder2, {0.85f, 0.35f, 0.2f, 1}, "x5");
+    Zone(*bar, "ZoneX5", 0, kBorder2, {0.7f, 0.2f, 0.08f, 1}, "x5");
     engine::GameObject* arrow = engine::UiFactory::CreateObject(e, "Arrow", bar, {60, 150}, {-kHalf, 0});
-    Theme::Shape(*arrow, "Pointer", engine::SpriteShape::Diamond, Theme::Colors().star, {50, 70}, {0, 70});
+    Theme::Shape(*arrow, "Pointer", engine::SpriteShape::Diamond, Theme::Colors().star, {50, 70}, {0, -70});
     auto* amount =
-        Theme::Text(*arrow, "DameText", "0", ThemeText::Number, ThemeSurface::Dark, {260, 70}, {0, 140});
+        Theme::Text(*arrow, "DameText", "0", ThemeText::Number, ThemeSurface::Panel, {260, 70}, {0, -140});
     auto* slap = bar->AddComponent<game::SlapBar>();
     slap->arrow = engine::Ref<engine::GameObject>(arrow);
     slap->dameText = engine::Ref<engine::Label>(amount);

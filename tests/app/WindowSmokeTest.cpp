@@ -552,3 +552,50 @@ TEST_F(WindowSmokeTest, ADateShowsTheCoupleTheMeterAndTheActionsThenTheLeaderboa
     EXPECT_LT(row.minLuma, 90) << "the player's rank is written on the row";
     EXPECT_GT(Look(lb, at(270, 500), 150).distinct, 20u) << "the rows have text";
 }
+
+TEST_F(WindowSmokeTest, ADuelShowsItsCountdownThePowerBarMidFightAndTheWinCard) {
+    // A player of 5 damage: the first opponent takes several tapped hits.
+    fs::path data = dir / "data";
+    ChildRun store =
+        StoreSave(data, fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "duel_tapper.json");
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    fs::path script = dir / "duel.txt", count = dir / "countdown.png", mid = dir / "midfight.png",
+             win = dir / "win.png";
+    std::ofstream out(script);
+    out << "until scene Gameplay 30\nwait 1\ndebug tournament\ntap BtnFindMatch\nuntil scene FightTourament "
+           "10\n"
+        << "until panel ScreenFightTouramentMain 5\nwait 1.5\nscreenshot " << count.string() << "\nwait 2.8\n"
+        << "taps 3\nwait 0.25\nscreenshot " << mid.string() << "\n";
+    for (int i = 0; i < 8; ++i) out << "taps 3\nwait 0.3\n";
+    out << "until panel PopupFightWin 10\nwait 2.7\nscreenshot " << win.string()
+        << "\nprint text MoneyReward\n";
+    out.close();
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("12\n"), std::string::npos) << run.out;
+    auto load = [](const fs::path& p) {
+        testpng::Image img = testpng::Load(p);
+        EXPECT_EQ(img.error, "") << p;
+        return img;
+    };
+    testpng::Image a = load(count), b = load(mid), c = load(win);
+    ASSERT_GT(a.height, 0);
+    auto top = [&](const testpng::Image& img, int x, int y) {
+        return std::pair<int, int>{x, img.height - 1 - y};
+    };
+    // The countdown: the red banner, the white "3" under it, both health bars full.
+    EXPECT_GT(Look(a, top(a, 270, 240), 20).redDominance, 60) << "the BATTLE banner";
+    EXPECT_GT(Look(a, top(a, 270, 350), 30).maxLuma, 230) << "the count";
+    EXPECT_GT(Look(a, top(a, 405, 125), 4).redDominance, 60) << "the opponent's health bar";
+    EXPECT_LT(Look(a, top(a, 135, 125), 4).redDominance, 0) << "the avatar's green health bar";
+    // Mid-fight: taps have filled the power bar's left part in orange; its right end is still the
+    // dark track, and the opponent has lost health.
+    EXPECT_GT(Look(b, top(b, 100, 860), 4).redDominance, 40) << "the filled power bar";
+    EXPECT_LT(Look(b, top(b, 455, 860), 4).meanLuma, 90) << "the empty end of the bar";
+    EXPECT_LT(Look(b, top(b, 495, 125), 3).redDominance, 30) << "the opponent's bar no longer full";
+    // The win card: its title band, the bonus bar's middle zone and the green claim button.
+    EXPECT_GT(Look(c, top(c, 270, 230), 10).redDominance, 60) << "the title band";
+    EXPECT_GT(Look(c, top(c, 270, 555), 10).redDominance, 60) << "the x5 zone";
+    EXPECT_GE(RegionContrast(c, top(c, 385, 695), 50, 15), 4.5f) << "the claim label reads";
+}
