@@ -59,6 +59,8 @@ struct Species {
 };
 
 constexpr glm::vec4 kEye{0.08f, 0.08f, 0.1f, 1};
+// The parts are laid out at a cat's size; this makes a pet read at a glance beside the avatar.
+constexpr float kModelScale = 1.6f;
 
 glm::vec4 Rgb(float r, float g, float b) {
     return {r, g, b, 1};
@@ -253,6 +255,7 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, c
 
 void BuildModel(engine::GameObject& go, const std::vector<Part>& parts) {
     engine::GameObject& model = Child(go, "Model");
+    model.GetTransform().localScale = glm::vec3(kModelScale);
     for (const Part& part : parts) {
         engine::GameObject& piece = Child(model, part.name, part.at);
         piece.GetTransform().localScale = part.size;
@@ -358,15 +361,15 @@ void BuildPet(engine::GameObject& go, const Species& s) {
     go.SetLayer(SkillTemplates::kAvatarLayer);
     BuildModel(go, s.parts);
     auto* agent = go.AddComponent<engine::NavMeshAgent>();
-    agent->radius = 0.3f;
-    agent->height = 0.8f;
+    agent->radius = 0.35f;
+    agent->height = 1.2f;
     agent->stoppingDistance = 0.05f;
     agent->speed = s.tuning.speed;
     // The pet's own volume, for the hub's gym places.
     auto* col = go.AddComponent<engine::SphereCollider>();
     col->isTrigger = true;
-    col->radius = 0.35f;
-    col->center = {0, 0.4f, 0};
+    col->radius = 0.5f;
+    col->center = {0, 0.6f, 0};
     go.AddComponent<engine::Animator>()->SetController(
         engine::AnimatorControllerLibrary::Get(PetTemplates::kController));
     game::PetBase* pet = s.add(go);
@@ -460,8 +463,8 @@ bool PetTemplates::CheckContent(engine::Engine& engine, std::vector<std::string>
 }
 
 std::vector<engine::Ref<engine::GameObject>> PetTemplates::AddRestSpots(engine::GameObject& avatar) {
-    return {engine::Ref<engine::GameObject>(&Child(avatar, "PetPos1", {-kRestSide, 0, kRestBack})),
-            engine::Ref<engine::GameObject>(&Child(avatar, "PetPos2", {kRestSide, 0, kRestBack}))};
+    return {engine::Ref<engine::GameObject>(&Child(avatar, "PetPos1", {-kRestSide, 0, kRestForward})),
+            engine::Ref<engine::GameObject>(&Child(avatar, "PetPos2", {kRestSide, 0, kRestForward}))};
 }
 
 engine::GameObject* PetTemplates::AddRescuePet(engine::Engine& e, const glm::vec3& at) {

@@ -61,6 +61,32 @@ TEST_F(PetInStage, TheAvatarsWinAndFallLeaveThePetWithoutATarget) {
     EXPECT_EQ(pet->GetTarget(), nullptr);
 }
 
+TEST_F(PetInStage, ThePetShopShowsAPetThatStandsStillUntilTheShopCloses) {
+    Boot(R"({"user":{"totalLv":3},"petData":{"petUnlock":[0,2],"currentPetsIndex":0}})", "Gameplay");
+    auto* cm = game::CharacterManager::Existing();
+    cm->petTrans = engine::Ref<engine::GameObject>(engine.CreateGameObject("PetShopSpot"));
+    cm->petTrans->GetTransform().SetPosition({6, 0, 6});
+    cm->ShowPet();
+    game::PetBase* pet = Pet();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_TRUE(pet->doShow);
+    EXPECT_EQ(pet->GetTransform().GetPosition(), glm::vec3(6, 0, 6));
+    Seconds(2);
+    EXPECT_EQ(pet->GetTransform().GetPosition(), glm::vec3(6, 0, 6)) << "on show it does nothing";
+    cm->UpdatePet(2);
+    engine.Step(kFrame);
+    game::PetBase* pig = Pet();
+    ASSERT_NE(pig, nullptr);
+    EXPECT_EQ(pig->GetGameObject().GetName(), "PetPig(Clone)");
+    EXPECT_TRUE(pig->doShow);
+    EXPECT_EQ(pig->player.Get(), game::CharacterManager::GetCurrentPlayer()) << "a choice links it";
+    cm->EndShow();
+    EXPECT_FALSE(pig->doShow);
+    Seconds(3);
+    EXPECT_GT(glm::distance(pig->GetTransform().GetPosition(), glm::vec3(6, 0, 6)), 1.0f)
+        << "back to the avatar's side";
+}
+
 TEST_F(PetInStage, TheRescuePetHidesInItsBushShowsItsMarkerAndRunsToTheAvatarWhenTheBossFalls) {
     Boot("", "Wave1", false);
     engine::GameObject* rescue = Rescue();
