@@ -190,15 +190,16 @@ std::vector<Part> UnicornParts() {
 }
 
 std::vector<Part> RaptorParts() {
-    const glm::vec4 green = Rgb(0.35f, 0.75f, 0.25f);
+    // Sand-coloured with dark stripes, so it stands out on the stages' grass.
+    const glm::vec4 sand = Rgb(0.85f, 0.68f, 0.38f);
     std::vector<Part> p = {
-        {"Body", Shape::Capsule, {0, 0.5f, 0}, {0.26f, 0.24f, 0.26f}, green, {70, 0, 0}},
-        {"Head", Shape::Box, {0, 0.78f, 0.22f}, {0.16f, 0.14f, 0.3f}, green},
+        {"Body", Shape::Capsule, {0, 0.5f, 0}, {0.26f, 0.24f, 0.26f}, sand, {70, 0, 0}},
+        {"Head", Shape::Box, {0, 0.78f, 0.22f}, {0.16f, 0.14f, 0.3f}, sand},
         {"Jaw", Shape::Box, {0, 0.7f, 0.26f}, {0.12f, 0.04f, 0.24f}, Rgb(0.95f, 0.9f, 0.7f)},
-        {"Tail", Shape::Cone, {0, 0.5f, -0.4f}, {0.12f, 0.44f, 0.12f}, green, {-100, 0, 0}},
-        {"Stripe", Shape::Box, {0, 0.64f, -0.02f}, {0.05f, 0.04f, 0.3f}, Rgb(0.95f, 0.55f, 0.15f)},
-        {"LegL", Shape::Box, {-0.1f, 0.18f, 0}, {0.08f, 0.36f, 0.08f}, Rgb(0.25f, 0.6f, 0.2f)},
-        {"LegR", Shape::Box, {0.1f, 0.18f, 0}, {0.08f, 0.36f, 0.08f}, Rgb(0.25f, 0.6f, 0.2f)},
+        {"Tail", Shape::Cone, {0, 0.5f, -0.4f}, {0.12f, 0.44f, 0.12f}, sand, {-100, 0, 0}},
+        {"Stripe", Shape::Box, {0, 0.64f, -0.02f}, {0.05f, 0.04f, 0.3f}, Rgb(0.45f, 0.25f, 0.12f)},
+        {"LegL", Shape::Box, {-0.1f, 0.18f, 0}, {0.08f, 0.36f, 0.08f}, Rgb(0.7f, 0.52f, 0.28f)},
+        {"LegR", Shape::Box, {0.1f, 0.18f, 0}, {0.08f, 0.36f, 0.08f}, Rgb(0.7f, 0.52f, 0.28f)},
     };
     Eyes(p, {0, 0.8f, 0.24f}, 0.1f);
     return p;
@@ -264,8 +265,8 @@ void BuildModel(engine::GameObject& go, const std::vector<Part>& parts) {
     }
 }
 
-// A glow of particles around the pet while its skill runs.
-engine::GameObject& Aura(engine::GameObject& go, const std::string& name, glm::vec4 color) {
+// A glow of particles around the pet while its skill runs, with a ring on the ground when `ring`.
+engine::GameObject& Aura(engine::GameObject& go, const std::string& name, glm::vec4 color, bool ring = true) {
     engine::GameObject& fx = Child(go, name, {0, 0.2f, 0});
     fx.GetTransform().SetEulerAngles({-90, 0, 0});
     auto* p = fx.AddComponent<engine::ParticleEmitter>();
@@ -277,11 +278,12 @@ engine::GameObject& Aura(engine::GameObject& go, const std::string& name, glm::v
     p->startSize = 0.2f;
     p->lifetime = 0.6f;
     p->additive = true;
-    auto* ring = Child(fx, "Ring").AddComponent<engine::MeshRenderer>(Shape::Ring, color);
-    ring->GetTransform().localScale = {1.2f, 1.2f, 1};
-    ring->GetTransform().SetEulerAngles({90, 0, 0});
-    ring->unlit = true;
-    ring->castShadows = false;
+    if (!ring) return fx;
+    auto* r = Child(fx, "Ring").AddComponent<engine::MeshRenderer>(Shape::Ring, color);
+    r->GetTransform().localScale = {1.2f, 1.2f, 1};
+    r->GetTransform().SetEulerAngles({90, 0, 0});
+    r->unlit = true;
+    r->castShadows = false;
     return fx;
 }
 
@@ -317,7 +319,7 @@ const std::vector<Species>& AllSpecies() {
          UnicornParts(),
          [](engine::GameObject& go) {
              auto* u = go.AddComponent<game::Unicorn>();
-             engine::GameObject& fx = Aura(go, "EffectHeal", {0.4f, 1, 0.5f, 1});
+             engine::GameObject& fx = Aura(go, "EffectHeal", {0.4f, 1, 0.5f, 1}, false);
              auto* emitter = fx.GetComponent<engine::ParticleEmitter>();
              emitter->playOnAwake = false;
              emitter->loop = false;
@@ -401,7 +403,7 @@ void Bush(engine::GameObject& root) {
     engine::GameObject& bush = Child(root, "Bush");
     for (size_t i = 0; i < 4; ++i) {
         engine::GameObject& b = Child(bush, "Leaves" + std::to_string(i), blobs[i]);
-        b.GetTransform().localScale = glm::vec3(0.85f);
+        b.GetTransform().localScale = glm::vec3(1.1f);
         b.AddComponent<engine::MeshRenderer>(Shape::Sphere, i % 2 ? leaf : Rgb(0.25f, 0.62f, 0.26f));
     }
 }
