@@ -51,13 +51,23 @@ TEST_F(PetInStage, TheChosenPetComesWithTheAvatarLinkedBothWaysAndFightsItsTarge
     EXPECT_LT(glm::distance(wolf->GetTransform().GetPosition(), avatar->GetTransform().GetPosition()), 6.0f);
 }
 
-TEST_F(PetInStage, TheAvatarsWinAndFallLeaveThePetWithoutATarget) {
+TEST_F(PetInStage, TheAvatarsWinLeavesThePetWithoutATarget) {
     Boot(kWolfStage, "Gameplay");
     ToStage();
     game::PetBase* pet = Pet();
     ASSERT_NE(pet, nullptr);
     ASSERT_TRUE(RunUntil([&] { return pet->GetTarget() != nullptr; }, 30));
     Avatar()->Win();
+    EXPECT_EQ(pet->GetTarget(), nullptr);
+}
+
+TEST_F(PetInStage, TheAvatarsFallLeavesThePetWithoutATarget) {
+    Boot(kWolfStage, "Gameplay");
+    ToStage();
+    game::PetBase* pet = Pet();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return pet->GetTarget() != nullptr; }, 30));
+    Avatar()->health->TakeDamage(1e9, false, true);
     EXPECT_EQ(pet->GetTarget(), nullptr);
 }
 
@@ -103,6 +113,7 @@ TEST_F(PetInStage, TheRescuePetHidesInItsBushShowsItsMarkerAndRunsToTheAvatarWhe
     game::Player* avatar = Avatar();
     ASSERT_NE(avatar, nullptr);
     const glm::vec3 spot = avatar->petPos[1]->GetTransform().GetPosition();
+    engine.SetTimeScale(0);  // the run is on real time
     game::EventGlobalManager::Instance()->OnCompleteLevel.Dispatch();
     EXPECT_TRUE(save->emoji->ActiveSelf());
     EXPECT_EQ(save->animator->GetFloat("Speed"), 1);
