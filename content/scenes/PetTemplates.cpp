@@ -59,6 +59,8 @@ struct Species {
 };
 
 constexpr glm::vec4 kEye{0.08f, 0.08f, 0.1f, 1};
+// The parts are laid out at a cat's size; this makes a pet read at a glance beside the avatar.
+constexpr float kModelScale = 1.6f;
 
 glm::vec4 Rgb(float r, float g, float b) {
     return {r, g, b, 1};
@@ -188,15 +190,16 @@ std::vector<Part> UnicornParts() {
 }
 
 std::vector<Part> RaptorParts() {
-    const glm::vec4 green = Rgb(0.35f, 0.75f, 0.25f);
+    // Sand-coloured with dark stripes, so it stands out on the stages' grass.
+    const glm::vec4 sand = Rgb(0.85f, 0.68f, 0.38f);
     std::vector<Part> p = {
-        {"Body", Shape::Capsule, {0, 0.5f, 0}, {0.26f, 0.24f, 0.26f}, green, {70, 0, 0}},
-        {"Head", Shape::Box, {0, 0.78f, 0.22f}, {0.16f, 0.14f, 0.3f}, green},
+        {"Body", Shape::Capsule, {0, 0.5f, 0}, {0.26f, 0.24f, 0.26f}, sand, {70, 0, 0}},
+        {"Head", Shape::Box, {0, 0.78f, 0.22f}, {0.16f, 0.14f, 0.3f}, sand},
         {"Jaw", Shape::Box, {0, 0.7f, 0.26f}, {0.12f, 0.04f, 0.24f}, Rgb(0.95f, 0.9f, 0.7f)},
-        {"Tail", Shape::Cone, {0, 0.5f, -0.4f}, {0.12f, 0.44f, 0.12f}, green, {-100, 0, 0}},
-        {"Stripe", Shape::Box, {0, 0.64f, -0.02f}, {0.05f, 0.04f, 0.3f}, Rgb(0.95f, 0.55f, 0.15f)},
-        {"LegL", Shape::Box, {-0.1f, 0.18f, 0}, {0.08f, 0.36f, 0.08f}, Rgb(0.25f, 0.6f, 0.2f)},
-        {"LegR", Shape::Box, {0.1f, 0.18f, 0}, {0.08f, 0.36f, 0.08f}, Rgb(0.25f, 0.6f, 0.2f)},
+        {"Tail", Shape::Cone, {0, 0.5f, -0.4f}, {0.12f, 0.44f, 0.12f}, sand, {-100, 0, 0}},
+        {"Stripe", Shape::Box, {0, 0.64f, -0.02f}, {0.05f, 0.04f, 0.3f}, Rgb(0.45f, 0.25f, 0.12f)},
+        {"LegL", Shape::Box, {-0.1f, 0.18f, 0}, {0.08f, 0.36f, 0.08f}, Rgb(0.7f, 0.52f, 0.28f)},
+        {"LegR", Shape::Box, {0.1f, 0.18f, 0}, {0.08f, 0.36f, 0.08f}, Rgb(0.7f, 0.52f, 0.28f)},
     };
     Eyes(p, {0, 0.8f, 0.24f}, 0.1f);
     return p;
@@ -253,6 +256,7 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, c
 
 void BuildModel(engine::GameObject& go, const std::vector<Part>& parts) {
     engine::GameObject& model = Child(go, "Model");
+    model.GetTransform().localScale = glm::vec3(kModelScale);
     for (const Part& part : parts) {
         engine::GameObject& piece = Child(model, part.name, part.at);
         piece.GetTransform().localScale = part.size;
@@ -261,8 +265,8 @@ void BuildModel(engine::GameObject& go, const std::vector<Part>& parts) {
     }
 }
 
-// A glow of particles around the pet while its skill runs.
-engine::GameObject& Aura(engine::GameObject& go, const std::string& name, glm::vec4 color) {
+// A glow of particles around the pet while its skill runs, with a ring on the ground when `ring`.
+engine::GameObject& Aura(engine::GameObject& go, const std::string& name, glm::vec4 color, bool ring = true) {
     engine::GameObject& fx = Child(go, name, {0, 0.2f, 0});
     fx.GetTransform().SetEulerAngles({-90, 0, 0});
     auto* p = fx.AddComponent<engine::ParticleEmitter>();
@@ -274,11 +278,12 @@ engine::GameObject& Aura(engine::GameObject& go, const std::string& name, glm::v
     p->startSize = 0.2f;
     p->lifetime = 0.6f;
     p->additive = true;
-    auto* ring = Child(fx, "Ring").AddComponent<engine::MeshRenderer>(Shape::Ring, color);
-    ring->GetTransform().localScale = {1.2f, 1.2f, 1};
-    ring->GetTransform().SetEulerAngles({90, 0, 0});
-    ring->unlit = true;
-    ring->castShadows = false;
+    if (!ring) return fx;
+    auto* r = Child(fx, "Ring").AddComponent<engine::MeshRenderer>(Shape::Ring, color);
+    r->GetTransform().localScale = {1.2f, 1.2f, 1};
+    r->GetTransform().SetEulerAngles({90, 0, 0});
+    r->unlit = true;
+    r->castShadows = false;
     return fx;
 }
 
@@ -314,7 +319,7 @@ const std::vector<Species>& AllSpecies() {
          UnicornParts(),
          [](engine::GameObject& go) {
              auto* u = go.AddComponent<game::Unicorn>();
-             engine::GameObject& fx = Aura(go, "EffectHeal", {0.4f, 1, 0.5f, 1});
+             engine::GameObject& fx = Aura(go, "EffectHeal", {0.4f, 1, 0.5f, 1}, false);
              auto* emitter = fx.GetComponent<engine::ParticleEmitter>();
              emitter->playOnAwake = false;
              emitter->loop = false;
@@ -358,15 +363,15 @@ void BuildPet(engine::GameObject& go, const Species& s) {
     go.SetLayer(SkillTemplates::kAvatarLayer);
     BuildModel(go, s.parts);
     auto* agent = go.AddComponent<engine::NavMeshAgent>();
-    agent->radius = 0.3f;
-    agent->height = 0.8f;
+    agent->radius = 0.35f;
+    agent->height = 1.2f;
     agent->stoppingDistance = 0.05f;
     agent->speed = s.tuning.speed;
     // The pet's own volume, for the hub's gym places.
     auto* col = go.AddComponent<engine::SphereCollider>();
     col->isTrigger = true;
-    col->radius = 0.35f;
-    col->center = {0, 0.4f, 0};
+    col->radius = 0.5f;
+    col->center = {0, 0.6f, 0};
     go.AddComponent<engine::Animator>()->SetController(
         engine::AnimatorControllerLibrary::Get(PetTemplates::kController));
     game::PetBase* pet = s.add(go);
@@ -398,7 +403,7 @@ void Bush(engine::GameObject& root) {
     engine::GameObject& bush = Child(root, "Bush");
     for (size_t i = 0; i < 4; ++i) {
         engine::GameObject& b = Child(bush, "Leaves" + std::to_string(i), blobs[i]);
-        b.GetTransform().localScale = glm::vec3(0.85f);
+        b.GetTransform().localScale = glm::vec3(1.1f);
         b.AddComponent<engine::MeshRenderer>(Shape::Sphere, i % 2 ? leaf : Rgb(0.25f, 0.62f, 0.26f));
     }
 }
@@ -460,8 +465,8 @@ bool PetTemplates::CheckContent(engine::Engine& engine, std::vector<std::string>
 }
 
 std::vector<engine::Ref<engine::GameObject>> PetTemplates::AddRestSpots(engine::GameObject& avatar) {
-    return {engine::Ref<engine::GameObject>(&Child(avatar, "PetPos1", {-kRestSide, 0, kRestBack})),
-            engine::Ref<engine::GameObject>(&Child(avatar, "PetPos2", {kRestSide, 0, kRestBack}))};
+    return {engine::Ref<engine::GameObject>(&Child(avatar, "PetPos1", {-kRestSide, 0, kRestForward})),
+            engine::Ref<engine::GameObject>(&Child(avatar, "PetPos2", {kRestSide, 0, kRestForward}))};
 }
 
 engine::GameObject* PetTemplates::AddRescuePet(engine::Engine& e, const glm::vec3& at) {

@@ -13,9 +13,10 @@ namespace content {
 class PetTemplates {
 public:
     static constexpr const char* kController = "Pet";
-    // Beside the avatar and a little behind it, each within a unit of it, where the pet rests.
-    static constexpr float kRestSide = 0.75f;
-    static constexpr float kRestBack = -0.45f;
+    // Beside the avatar, each within a unit of it, where the pet rests; seen from the camera behind
+    // the avatar, the pet stands at its side rather than in front of it.
+    static constexpr float kRestSide = 0.85f;
+    static constexpr float kRestForward = 0.15f;
 
     // The template of a species by its pet-list template name ("PetCat" ...); an empty builder for
     // a name this file does not know.

@@ -599,3 +599,41 @@ TEST_F(WindowSmokeTest, ADuelShowsItsCountdownThePowerBarMidFightAndTheWinCard) 
     EXPECT_GT(Look(c, top(c, 270, 555), 10).redDominance, 60) << "the x5 zone";
     EXPECT_GE(RegionContrast(c, top(c, 385, 695), 50, 15), 4.5f) << "the claim label reads";
 }
+}
+
+#ifdef REHEARSAL_WINDOW_PROBE
+TEST_F(WindowSmokeTest, AStageShowsTheOrangeCatPetBesideTheBlueAvatar) {
+    fs::path data = dir / "data";
+    ChildRun store = StoreSaveText(
+        data,
+        R"({"setting":{},"user":{"totalLv":2,"level":1,"wave":2,"bossActive":false},"weapon":{},"armor":{},)"
+        R"("playerData":{"damage":40.0,"health":3000.0},"skillData":{},)"
+        R"("petData":{"petUnlock":[0],"currentPetsIndex":0},"tutorialData":{"firstBackToHome":true}})");
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    fs::path shot = dir / "pet.png";
+    // Out of the hub's gate on frame 400, the stage's avatar has just emerged with its pet.
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                                       {"--game", "--debug", "400", "gate", "--report", "640", "--frames",
+                                        "641", "--data-dir", data.string(), "--screenshot", shot.string()},
+                                       dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto marks = Landmarks(run.out);
+    ASSERT_EQ(marks.count("pet"), 1u) << run.out;
+    ASSERT_EQ(marks.count("standin"), 1u) << run.out;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    auto [px, py] = marks["pet"];
+    auto [ax, ay] = marks["standin"];
+    EXPECT_LT(std::hypot(px - ax, py - ay), 160) << "beside the avatar";
+    EXPECT_GT(Look(img, marks["standin"], 3).blueDominance, 40) << "the avatar's body";
+    // The cat's fur: orange, red above green above blue, unlike the enemies' reds and the grass.
+    int orange = 0;
+    const int cy = img.height - 1 - py;
+    for (int y = std::max(0, cy - 12); y <= std::min(img.height - 1, cy + 12); ++y)
+        for (int x = std::max(0, px - 12); x <= std::min(img.width - 1, px + 12); ++x) {
+            const uint8_t* p = img.At(x, y);
+            if (p[0] > p[1] + 40 && p[1] > p[2] + 40) ++orange;
+        }
+    EXPECT_GT(orange, 200) << "the cat's orange body";
+}
+#endif

@@ -7,8 +7,9 @@
 //
 // --game boots the game itself instead of the probe's scene; --away then sends it to the
 // background on frame AT and brings it back SECONDS later by its wall clock, as a player who
-// leaves and returns; --report prints on frame AT where the shown popup's parts and the stage's
-// stand-in and its shadow fall on screen; --debug runs the runner's "debug WORD" on frame AT.
+// leaves and returns; --report prints on frame AT where the shown popup's parts, the stage's
+// stand-in and its shadow, and the avatar's pet fall on screen; --debug runs the runner's "debug WORD" on
+// frame AT.
 //
 // --tap presses and releases the mouse at screen pixel (X, Y) (origin bottom-left) on frames 2 and
 // 3, --key holds the W key from frame 2, both as SDL events through the window's own event queue;
@@ -45,6 +46,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiQuery.h"
+#include "game/combat/CharacterManager.h"
 
 namespace {
 
@@ -168,6 +170,7 @@ public:
         if (frame != reportAt) return;
         for (const char* part : kParts) ReportPart(e, part);
         ReportStage(e);
+        ReportPet(e);
     }
 
 private:
@@ -182,6 +185,17 @@ private:
             std::fflush(stdout);
             return;
         }
+    }
+
+    // The body of the avatar's pet.
+    static void ReportPet(engine::Engine& e) {
+        engine::Camera* cam = engine::Camera::Main(e);
+        auto* cm = game::CharacterManager::Existing();
+        engine::GameObject* pet = cm ? cm->currentPets.Get() : nullptr;
+        engine::GameObject* body = pet ? pet->GetTransform().Find("Model/Body") : nullptr;
+        if (!cam || !body) return;
+        Print(e, *cam, "pet", body->GetTransform().GetPosition());
+        std::fflush(stdout);
     }
 
     // The stage's fighter (the placeholder's stand-in or the avatar), a ground point in the shadow

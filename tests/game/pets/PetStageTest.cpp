@@ -51,7 +51,7 @@ TEST_F(PetInStage, TheChosenPetComesWithTheAvatarLinkedBothWaysAndFightsItsTarge
     EXPECT_LT(glm::distance(wolf->GetTransform().GetPosition(), avatar->GetTransform().GetPosition()), 6.0f);
 }
 
-TEST_F(PetInStage, TheAvatarsWinAndFallLeaveThePetWithoutATarget) {
+TEST_F(PetInStage, TheAvatarsWinLeavesThePetWithoutATarget) {
     Boot(kWolfStage, "Gameplay");
     ToStage();
     game::PetBase* pet = Pet();
@@ -59,6 +59,42 @@ TEST_F(PetInStage, TheAvatarsWinAndFallLeaveThePetWithoutATarget) {
     ASSERT_TRUE(RunUntil([&] { return pet->GetTarget() != nullptr; }, 30));
     Avatar()->Win();
     EXPECT_EQ(pet->GetTarget(), nullptr);
+}
+
+TEST_F(PetInStage, TheAvatarsFallLeavesThePetWithoutATarget) {
+    Boot(kWolfStage, "Gameplay");
+    ToStage();
+    game::PetBase* pet = Pet();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return pet->GetTarget() != nullptr; }, 30));
+    Avatar()->health->TakeDamage(1e9, false, true);
+    EXPECT_EQ(pet->GetTarget(), nullptr);
+}
+
+TEST_F(PetInStage, ThePetShopShowsAPetThatStandsStillUntilTheShopCloses) {
+    Boot(R"({"user":{"totalLv":3},"petData":{"petUnlock":[0,2],"currentPetsIndex":0}})", "Gameplay");
+    auto* cm = game::CharacterManager::Existing();
+    cm->petTrans = engine::Ref<engine::GameObject>(engine.CreateGameObject("PetShopSpot"));
+    cm->petTrans->GetTransform().SetPosition({6, 0, 6});
+    cm->ShowPet();
+    game::PetBase* pet = Pet();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_TRUE(pet->doShow);
+    EXPECT_EQ(pet->GetTransform().GetPosition(), glm::vec3(6, 0, 6));
+    Seconds(2);
+    EXPECT_EQ(pet->GetTransform().GetPosition(), glm::vec3(6, 0, 6)) << "on show it does nothing";
+    cm->UpdatePet(2);
+    engine.Step(kFrame);
+    game::PetBase* pig = Pet();
+    ASSERT_NE(pig, nullptr);
+    EXPECT_EQ(pig->GetGameObject().GetName(), "PetPig(Clone)");
+    EXPECT_TRUE(pig->doShow);
+    EXPECT_EQ(pig->player.Get(), game::CharacterManager::GetCurrentPlayer()) << "a choice links it";
+    cm->EndShow();
+    EXPECT_FALSE(pig->doShow);
+    Seconds(3);
+    EXPECT_GT(glm::distance(pig->GetTransform().GetPosition(), glm::vec3(6, 0, 6)), 1.0f)
+        << "back to the avatar's side";
 }
 
 TEST_F(PetInStage, TheRescuePetHidesInItsBushShowsItsMarkerAndRunsToTheAvatarWhenTheBossFalls) {
@@ -77,6 +113,7 @@ TEST_F(PetInStage, TheRescuePetHidesInItsBushShowsItsMarkerAndRunsToTheAvatarWhe
     game::Player* avatar = Avatar();
     ASSERT_NE(avatar, nullptr);
     const glm::vec3 spot = avatar->petPos[1]->GetTransform().GetPosition();
+    engine.SetTimeScale(0);  // the run is on real time
     game::EventGlobalManager::Instance()->OnCompleteLevel.Dispatch();
     EXPECT_TRUE(save->emoji->ActiveSelf());
     EXPECT_EQ(save->animator->GetFloat("Speed"), 1);
