@@ -599,7 +599,6 @@ TEST_F(WindowSmokeTest, ADuelShowsItsCountdownThePowerBarMidFightAndTheWinCard) 
     EXPECT_GT(Look(c, top(c, 270, 555), 10).redDominance, 60) << "the x5 zone";
     EXPECT_GE(RegionContrast(c, top(c, 385, 695), 50, 15), 4.5f) << "the claim label reads";
 }
-}
 
 #ifdef REHEARSAL_WINDOW_PROBE
 TEST_F(WindowSmokeTest, AStageShowsTheOrangeCatPetBesideTheBlueAvatar) {
