@@ -1,6 +1,7 @@
 #include "content/ui/PopupDailyRewardTemplate.h"
 
 #include "content/ui/PanelTemplateRegistry.h"
+#include "content/ui/PetCelebrationTemplate.h"
 #include "content/ui/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -41,20 +42,6 @@ game::DailyRewardItem* BuildDay(GameObject& window, int i) {
     return item;
 }
 
-void BuildUnlockPet(GameObject& go, game::PopupDailyReward& panel) {
-    auto* overlay =
-        Theme::Shape(go, "UnlockPet", engine::SpriteShape::RoundedRect, Theme::Colors().dark, {1080, 1920});
-    auto* celebration = overlay->GetGameObject().AddComponent<game::PetCelebration>();
-    auto* card = Theme::Card(overlay->GetGameObject(), "Card", {420, 420}, {0, 80}, "New pet!");
-    Theme::Icon(card->GetGameObject(), "PetIcon", ThemeIcon::Heart, 200, {0, -20});
-    celebration->card = Ref<GameObject>(&card->GetGameObject());
-    celebration->petName =
-        Ref<engine::Label>(Theme::Text(overlay->GetGameObject(), "PetName", "", ThemeText::Title,
-                                       ThemeSurface::Dark, {900, 100}, {0, -420}));
-    overlay->GetGameObject().SetActive(false);
-    panel.unlockPet = Ref<game::PetCelebration>(celebration);
-}
-
 }  // namespace
 
 void BuildPopupDailyReward(GameObject& go) {
@@ -76,7 +63,7 @@ void BuildPopupDailyReward(GameObject& go) {
                                                           {0, -470}, "Skip a day", ThemeIcon::Ad));
     panel->closeButton =
         Ref<engine::Button>(Theme::Button(window, "BtnClose", ThemeButton::Close, {110, 110}, {425, 535}));
-    BuildUnlockPet(go, *panel);
+    panel->unlockPet = engine::Ref<game::PetCelebration>(BuildPetCelebration(go));
 }
 
 }  // namespace content

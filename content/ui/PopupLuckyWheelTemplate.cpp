@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/ui/PanelTemplateRegistry.h"
+#include "content/ui/PetCelebrationTemplate.h"
 #include "content/ui/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -85,20 +86,6 @@ void BuildProgress(GameObject& window, game::PopupLuckyWheel& panel) {
     panel.luckyWheelProgress = Ref<game::LuckyWheelProgress>(progress);
 }
 
-void BuildUnlockPet(GameObject& go, game::PopupLuckyWheel& panel) {
-    auto* overlay =
-        Theme::Shape(go, "UnlockPet", engine::SpriteShape::RoundedRect, Theme::Colors().dark, {1080, 1920});
-    auto* celebration = overlay->GetGameObject().AddComponent<game::PetCelebration>();
-    auto* card = Theme::Card(overlay->GetGameObject(), "Card", {420, 420}, {0, 80}, "New pet!");
-    Theme::Icon(card->GetGameObject(), "PetIcon", ThemeIcon::Heart, 200, {0, -20});
-    celebration->card = Ref<GameObject>(&card->GetGameObject());
-    celebration->petName =
-        Ref<engine::Label>(Theme::Text(overlay->GetGameObject(), "PetName", "", ThemeText::Title,
-                                       ThemeSurface::Dark, {900, 100}, {0, -420}));
-    overlay->GetGameObject().SetActive(false);
-    panel.unlockPet = Ref<game::PetCelebration>(celebration);
-}
-
 }  // namespace
 
 void BuildPopupLuckyWheel(GameObject& go) {
@@ -115,7 +102,7 @@ void BuildPopupLuckyWheel(GameObject& go) {
     panel->spinBtnLabel = Ref<engine::Label>(LabelOf(spinBtn));
     panel->spinAdsBtn = Ref<engine::Button>(spinAds);
     panel->backButton = Ref<engine::Button>(back);
-    BuildUnlockPet(go, *panel);
+    panel->unlockPet = engine::Ref<game::PetCelebration>(BuildPetCelebration(go));
 }
 
 }  // namespace content
