@@ -45,8 +45,9 @@ void BuildAchievementRow(GameObject& row) {
     engine::RectTransform::Of(row).SetSize({840, 220});
     Theme::Shape(row, "RowBack", engine::SpriteShape::RoundedRect, Theme::Colors().inset, {840, 220});
     auto* element = row.AddComponent<game::AchievementElement>();
-    element->des = Ref<engine::Label>(
-        Theme::Text(row, "Des", "", ThemeText::Body, ThemeSurface::Panel, {520, 70}, {-130, 55}));
+    auto* des = Theme::Text(row, "Des", "", ThemeText::Body, ThemeSurface::Panel, {480, 70}, {-150, 55});
+    des->fontSize = 34;
+    element->des = Ref<engine::Label>(des);
     element->processSlider = Ref<engine::Slider>(ProgressBar(row, {480, 36}, {-150, -25}));
     element->process = Ref<engine::Label>(
         Theme::Text(row, "Process", "0/0", ThemeText::Caption, ThemeSurface::Panel, {480, 50}, {-150, -75}));

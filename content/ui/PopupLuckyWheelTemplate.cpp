@@ -1,9 +1,9 @@
 #include "content/ui/PopupLuckyWheelTemplate.h"
 
 #include <cmath>
-#include <glm/gtc/quaternion.hpp>
 
 #include "content/ui/PanelTemplateRegistry.h"
+#include "content/ui/PetCelebrationTemplate.h"
 #include "content/ui/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,8 +18,8 @@ using engine::GameObject;
 using engine::Ref;
 using engine::UiFactory;
 
-constexpr float kWheelRadius = 330;
-constexpr float kSliceRadius = 225;
+constexpr float kWheelRadius = 300;
+constexpr float kSliceRadius = 205;
 constexpr float kBarWidth = 640;
 
 engine::Label* LabelOf(engine::Button* button) {
@@ -27,26 +27,26 @@ engine::Label* LabelOf(engine::Button* button) {
     return t ? t->GetComponent<engine::Label>() : nullptr;
 }
 
-// Slice i sits 45 × i degrees counter-clockwise from the pointer, turned to face the centre.
+// Slice i sits 45 × i degrees counter-clockwise from the pointer.
 game::WheelItem* BuildSlice(GameObject& wheel, int i) {
     float degrees = game::LuckyWheelDraw::SliceDegrees * static_cast<float>(i);
     float rad = glm::radians(degrees);
     glm::vec2 at{-std::sin(rad) * kSliceRadius, std::cos(rad) * kSliceRadius};
     GameObject* slice =
         UiFactory::CreateObject(wheel.GetEngine(), "Slice" + std::to_string(i), &wheel, {170, 190}, at);
-    slice->GetTransform().localRotation = glm::angleAxis(rad, glm::vec3(0, 0, 1));
     glm::vec4 pad = i % 2 == 0 ? Theme::Colors().panel : Theme::Colors().inset;
-    Theme::Shape(*slice, "Pad", engine::SpriteShape::Circle, pad, {170, 170});
+    Theme::Shape(*slice, "Pad", engine::SpriteShape::Circle, pad, {150, 150});
     auto* item = slice->AddComponent<game::WheelItem>();
-    item->gem = Ref<GameObject>(Theme::Icon(*slice, "GemIcon", ThemeIcon::Gem, 70, {0, 30}));
-    item->gift = Ref<GameObject>(Theme::Icon(*slice, "GiftIcon", ThemeIcon::Heart, 100, {0, 0}));
+    item->gem = Ref<GameObject>(Theme::Icon(*slice, "GemIcon", ThemeIcon::Gem, 60, {0, 28}));
+    item->gift = Ref<GameObject>(Theme::Icon(*slice, "GiftIcon", ThemeIcon::Heart, 90, {0, 0}));
+    item->gift->SetActive(false);
     item->valueText = Ref<engine::Label>(
-        Theme::Text(*slice, "Value", "0", ThemeText::Body, ThemeSurface::Panel, {160, 60}, {0, -40}));
+        Theme::Text(*slice, "Value", "0", ThemeText::Body, ThemeSurface::Panel, {140, 56}, {0, -32}));
     return item;
 }
 
 void BuildWheel(GameObject& window, game::PopupLuckyWheel& panel) {
-    glm::vec2 centre{0, 170};
+    glm::vec2 centre{0, 90};
     Theme::Shape(window, "Rim", engine::SpriteShape::Circle, Theme::Colors().header,
                  {2 * kWheelRadius + 40, 2 * kWheelRadius + 40}, centre);
     auto* disc = Theme::Shape(window, "Spin", engine::SpriteShape::Circle, Theme::Colors().accent,
@@ -86,20 +86,6 @@ void BuildProgress(GameObject& window, game::PopupLuckyWheel& panel) {
     panel.luckyWheelProgress = Ref<game::LuckyWheelProgress>(progress);
 }
 
-void BuildUnlockPet(GameObject& go, game::PopupLuckyWheel& panel) {
-    auto* overlay =
-        Theme::Shape(go, "UnlockPet", engine::SpriteShape::RoundedRect, Theme::Colors().dark, {1080, 1920});
-    auto* celebration = overlay->GetGameObject().AddComponent<game::PetCelebration>();
-    auto* card = Theme::Card(overlay->GetGameObject(), "Card", {420, 420}, {0, 80}, "New pet!");
-    Theme::Icon(card->GetGameObject(), "PetIcon", ThemeIcon::Heart, 200, {0, -20});
-    celebration->card = Ref<GameObject>(&card->GetGameObject());
-    celebration->petName =
-        Ref<engine::Label>(Theme::Text(overlay->GetGameObject(), "PetName", "", ThemeText::Title,
-                                       ThemeSurface::Dark, {900, 100}, {0, -420}));
-    overlay->GetGameObject().SetActive(false);
-    panel.unlockPet = Ref<game::PetCelebration>(celebration);
-}
-
 }  // namespace
 
 void BuildPopupLuckyWheel(GameObject& go) {
@@ -116,7 +102,7 @@ void BuildPopupLuckyWheel(GameObject& go) {
     panel->spinBtnLabel = Ref<engine::Label>(LabelOf(spinBtn));
     panel->spinAdsBtn = Ref<engine::Button>(spinAds);
     panel->backButton = Ref<engine::Button>(back);
-    BuildUnlockPet(go, *panel);
+    panel->unlockPet = engine::Ref<game::PetCelebration>(BuildPetCelebration(go));
 }
 
 }  // namespace content

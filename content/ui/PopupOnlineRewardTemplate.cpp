@@ -31,6 +31,7 @@ void BuildPopupOnlineReward(engine::GameObject& go) {
     panel->timer = Ref<engine::Label>(
         Theme::Text(*waiting, "Timer", "", ThemeText::Number, ThemeSurface::Panel, {400, 110}, {0, -50}));
     panel->claimableRoot = Ref<GameObject>(ready);
+    ready->SetActive(false);
     panel->notClaimableRoot = Ref<GameObject>(waiting);
     panel->closeButton =
         Ref<engine::Button>(Theme::Button(window, "BtnClose", ThemeButton::Close, {110, 110}, {385, 395}));

@@ -29,6 +29,7 @@ void MissionUI::OnDestroy() {
         evm->OnUpdatePlayerInformation.Remove(this, &MissionUI::UpdateProcess);
     }
     if (_inTutorial) GetEngine().SetTimeScale(1);
+    _inTutorial = false;
 }
 
 void MissionUI::Init() {
@@ -70,7 +71,9 @@ void MissionUI::UpdateProcess() {
     if (auto* h = handTut.Get()) h->SetActive(met);
     if (auto* n = notClaimButton.Get()) n->SetActive(!met);
     // The tutorial stops the game to point at the claim, so it starts only when there is one.
-    if (met && gm->data.weapon.currentLevel > 4 && !gm->data.tutorialData.mission) StartTutorial();
+    if (met && gm->data.weapon.currentLevel > 4 && !gm->data.tutorialData.mission &&
+        GetGameObject().ActiveInHierarchy())
+        StartTutorial();
 }
 
 void MissionUI::StartTutorial() {
@@ -86,19 +89,28 @@ void MissionUI::StartTutorial() {
     }
 }
 
-void MissionUI::EndTutorial() {
-    auto* gm = Gm();
-    if (!_inTutorial || !gm) return;
+void MissionUI::LeaveTutorial() {
+    if (!_inTutorial) return;
     _inTutorial = false;
-    if (auto* h = handTut.Get()) h->SetActive(false);
-    AnalyticManager::LogEvent(AnalyticEvent::TutorialDone, AnalyticParam::name, "TutorialMission");
-    gm->data.tutorialData.mission = true;
     GetEngine().SetTimeScale(1);
     if (auto* t = tut.Get()) t->SetActive(false);
     if (auto* parent = _originParent.Get()) {
         GetTransform().SetParent(parent);
         GetTransform().SetAsLastSibling();
     }
+}
+
+void MissionUI::EndTutorial() {
+    auto* gm = Gm();
+    if (!_inTutorial || !gm) return;
+    if (auto* h = handTut.Get()) h->SetActive(false);
+    AnalyticManager::LogEvent(AnalyticEvent::TutorialDone, AnalyticParam::name, "TutorialMission");
+    gm->data.tutorialData.mission = true;
+    LeaveTutorial();
+}
+
+void MissionUI::OnDisable() {
+    LeaveTutorial();
 }
 
 void MissionUI::Claim() {

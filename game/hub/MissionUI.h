@@ -48,11 +48,15 @@ public:
 
 protected:
     void Start() override;
+    // A widget hidden in the middle of its tutorial gives the game its time back; the tutorial
+    // runs again when the claim shows next.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void StartTutorial();
     void EndTutorial();
+    void LeaveTutorial();
     void SpawnGem(int share);
 
     const AchievmentConfig* _config = nullptr;

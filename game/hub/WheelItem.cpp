@@ -33,6 +33,10 @@ void WheelItem::InitCoin(int value) {
     if (auto* t = valueText.Get()) t->SetText(Utils::ToFormatString(value));
 }
 
+void WheelItem::LateUpdate() {
+    GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
+}
+
 void WheelItem::Claim() {
     auto* gm = Gm();
     if (!gm) return;

@@ -22,6 +22,10 @@ public:
     // celebrate it.
     void Claim();
 
+protected:
+    // The slice turns with the wheel but its picture and amount stay upright, so they read.
+    void LateUpdate() override;
+
 private:
     void Show(bool gemShown, bool giftShown);
 

@@ -636,3 +636,69 @@ TEST_F(WindowSmokeTest, AStageShowsTheOrangeCatPetBesideTheBlueAvatar) {
     EXPECT_GT(orange, 200) << "the cat's orange body";
 }
 #endif
+
+TEST_F(WindowSmokeTest, TheLuckyWheelTurnsUnderItsPointerWithReadableButtons) {
+    fs::path save = dir / "save.json", script = dir / "wheel.txt";
+    fs::path early = dir / "wheel-early.png", later = dir / "wheel-later.png";
+    std::ofstream(save) << R"({"setting":{},"user":{},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
+                           R"("petData":{},"tutorialData":{}})";
+    std::ofstream(script)
+        << "until scene Wave1 30\nwait 5\nopen PopupLuckyWheel\nwait 1\ntap BtnSpin\nwait 2\n"
+        << "screenshot " << early.string() << "\nwait 0.4\nscreenshot " << later.string() << "\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    testpng::Image a = testpng::Load(early), b = testpng::Load(later);
+    ASSERT_EQ(a.error, "");
+    ASSERT_EQ(b.error, "");
+    auto top = [&](int x, int y) { return std::pair<int, int>{x, a.height - 1 - y}; };
+    // The wheel's red hub and the red pointer above it stay put while the slices turn.
+    for (auto* img : {&a, &b}) {
+        EXPECT_GT(Look(*img, top(270, 435), 8).redDominance, 60) << "the hub";
+        EXPECT_GT(Look(*img, top(270, 258), 4).redDominance, 60) << "the pointer";
+        EXPECT_GE(RegionContrast(*img, top(172, 725), 40, 14), content::Contrast::kMinimumText) << "Spin";
+        EXPECT_GE(RegionContrast(*img, top(396, 725), 40, 14), content::Contrast::kMinimumText) << "ad Spin";
+    }
+    // Mid-spin the slices have moved between the two pictures.
+    int moved = 0;
+    for (int y = 435 - 150; y <= 435 + 150; ++y)
+        for (int x = 270 - 150; x <= 270 + 150; ++x)
+            if (std::abs(Luma(a.At(x, y)) - Luma(b.At(x, y))) > 40) ++moved;
+    EXPECT_GT(moved, 2000) << "the wheel did not turn";
+}
+
+TEST_F(WindowSmokeTest, TheStageMissionAndTheAchievementListShowProgressAndClaims) {
+    fs::path save = dir / "save.json", script = dir / "missions.txt";
+    fs::path hud = dir / "mission.png", list = dir / "achievements.png";
+    std::ofstream(save) << R"({"setting":{},"user":{"enemyKilled":30,"missionComplete":1},"weapon":{},)"
+                           R"("armor":{},"playerData":{},"skillData":{},"petData":{},)"
+                           R"("tutorialData":{"mission":true}})";
+    std::ofstream(script) << "until scene Wave1 30\nwait 5\nscreenshot " << hud.string()
+                          << "\nopen PopupAchievement\nwait 1\nscreenshot " << list.string()
+                          << "\nprint text Achievement1/Process\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("/25\n"), std::string::npos) << run.out;
+    testpng::Image h = testpng::Load(hud), l = testpng::Load(list);
+    ASSERT_EQ(h.error, "");
+    ASSERT_EQ(l.error, "");
+    auto top = [&](const testpng::Image& img, int x, int y) {
+        return std::pair<int, int>{x, img.height - 1 - y};
+    };
+    // The mission card at the left: its name and its met count, green, on the dark plate.
+    EXPECT_GE(RegionContrast(h, top(h, 112, 269), 70, 10), content::Contrast::kMinimumText) << "mission name";
+    bool green = false;
+    for (int x = 70; x <= 155 && !green; ++x) {
+        const uint8_t* p = h.At(x, 295);
+        green = p[1] > 180 && p[0] < 100 && p[2] < 100;
+    }
+    EXPECT_TRUE(green) << "the met count is not green";
+    // The list: each row's text reads, and the met kill step offers its green claim button.
+    for (int y : {332, 397, 457, 522, 582, 647})
+        EXPECT_GE(RegionContrast(l, top(l, 195, y), 90, 10), content::Contrast::kMinimumText) << y;
+    Region claim = Look(l, top(l, 370, 507), 3);
+    EXPECT_LT(claim.redDominance, -40) << "no green claim button";
+}

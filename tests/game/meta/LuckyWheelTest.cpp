@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/core/config/ConfigManager.h"
 #include "game/hub/LuckyWheelDraw.h"
@@ -75,6 +76,9 @@ protected:
 }  // namespace
 
 TEST_F(WheelPopup, AFreeSpinTurnsFiveSecondsPaysAndSavesThenCountsDown) {
+    // Never spun: the stamp is the earliest date, some 6.4e10 s ago, clamped rather than wrapped.
+    int interval = ConfigManager::Instance()->gameCfg.extraFeatureConfig.freeSpinInterval;
+    EXPECT_EQ(PopupLuckyWheel::GetRemainTime(), interval - INT32_MAX);
     auto* p = Open();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Text("BtnSpin/Text"), "Spin");

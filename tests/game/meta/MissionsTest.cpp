@@ -110,6 +110,21 @@ TEST_F(Missions, TheTutorialStopsTheGameOnlyWhenTheMissionCanBeClaimed) {
     EXPECT_FALSE(Shown("MissionTut"));
 }
 
+TEST_F(Missions, AHiddenWidgetNeverStopsTheGame) {
+    StartWithPower(5, false);
+    ASSERT_TRUE(mission->InTutorial());
+    // Leaving the stage mid-tutorial gives the time back and puts the card back in place.
+    mission->GetGameObject().SetActive(false);
+    EXPECT_EQ(engine.GetTimeScale(), 1.0f);
+    EXPECT_FALSE(Shown("MissionTut"));
+    EXPECT_EQ(mission->GetTransform().GetParent(), &PlayScreen::Instance()->GetGameObject());
+    // While hidden (in the hub) a met mission starts no tutorial.
+    evm->OnUpdatePlayerInformation.Dispatch();
+    EXPECT_FALSE(mission->InTutorial());
+    EXPECT_EQ(engine.GetTimeScale(), 1.0f);
+    EXPECT_FALSE(gm->data.tutorialData.mission);
+}
+
 TEST_F(Missions, TheTutorialPointsAtTheClaimAndEndsWithIt) {
     StartWithPower(5, false);
     EXPECT_TRUE(mission->InTutorial());
