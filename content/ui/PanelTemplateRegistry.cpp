@@ -5,7 +5,9 @@
 #include "content/ui/PopupDieTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
+#include "content/ui/PopupPetsShopTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
+#include "content/ui/PopupSkillSortTemplate.h"
 #include "content/ui/TemplatePopupTemplates.h"
 #include "content/ui/ToastTemplates.h"
 
@@ -51,6 +53,8 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
     registry.Register(game::UiPanelType::PopupWeaponShop, BuildPopupWeaponShop);
     registry.Register(game::UiPanelType::PopupArmorShop, BuildPopupArmorShop);
+    registry.Register(game::UiPanelType::PopupPetsShop, BuildPopupPetsShop);
+    registry.Register(game::UiPanelType::PopupSkillSort, BuildPopupSkillSort);
     return registry;
 }
 
