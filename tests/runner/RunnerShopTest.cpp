@@ -15,10 +15,11 @@ bool Has(const std::string& text, const std::string& what) {
 
 TEST(RunnerShop, AWeaponTierBoughtAtTheSmithIsSavedWithItsGemsAndSurvivesARestart) {
     auto dir = FreshDir("shop-weapon");
-    RunResult r = RunHeadless(dir,
-                              "until scene Gameplay 30\nwait 1\nprint save\ndebug visit weaponsmith\n"
-                              "until panel PopupWeaponShop 30\nprint text NewLvText\ntap BtnUpgrade\nprint save\n",
-                              {"--save", Fixture("gems_hub.json")});
+    RunResult r =
+        RunHeadless(dir,
+                    "until scene Gameplay 30\nwait 1\nprint save\ndebug visit weaponsmith\n"
+                    "until panel PopupWeaponShop 30\nprint text NewLvText\ntap BtnUpgrade\nprint save\n",
+                    {"--save", Fixture("gems_hub.json")});
     ASSERT_EQ(r.status, 0) << r.err << r.out;
     const size_t second = r.out.find("LV.2");
     ASSERT_NE(second, std::string::npos) << r.out;
