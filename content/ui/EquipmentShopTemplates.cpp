@@ -40,18 +40,17 @@ void Column(GameObject& parent, const std::string& side, const Family& f, glm::v
     GameObject& col = Group(parent, side + "Column", at);
     Theme::Shape(col, side + "Well", engine::SpriteShape::RoundedRect, Theme::Colors().inset, {300, 420});
     icon = Ref<engine::Image>(
-        Theme::Shape(col, side + "Icon", f.shape, Theme::Colors().accent, {130, 130}, {0, 110}));
-    lv = Ref<engine::Label>(Line(col, side + "LvText", "LV.1", ThemeText::Title, {0, 10}));
-    Line(col, side + "StatA", f.stat, ThemeText::Caption, {0, -60});
-    a = Ref<engine::Label>(Line(col, side + "MultiplierA", "x1", ThemeText::Number, {0, -105}));
-    Line(col, side + "StatB", f.statB, ThemeText::Caption, {0, -150});
-    b = Ref<engine::Label>(Line(col, side + "MultiplierB", "x1", ThemeText::Number, {0, -190}));
+        Theme::Shape(col, side + "Icon", f.shape, Theme::Colors().accent, {100, 100}, {0, 140}));
+    lv = Ref<engine::Label>(Line(col, side + "LvText", "LV.1", ThemeText::Title, {0, 60}));
+    Line(col, side + "StatA", f.stat, ThemeText::Caption, {0, 0});
+    a = Ref<engine::Label>(Line(col, side + "MultiplierA", "x1", ThemeText::Body, {0, -45}));
+    Line(col, side + "StatB", f.statB, ThemeText::Caption, {0, -100});
+    b = Ref<engine::Label>(Line(col, side + "MultiplierB", "x1", ThemeText::Body, {0, -145}));
 }
 
 template <class Shop>
 void BuildInfo(GameObject& window, Shop& panel, const Family& f) {
     GameObject& info = Group(window, "Info");
-    panel.popupInfor = Ref<GameObject>(&info);
     Column<Shop>(info, "Old", f, {-200, 90}, panel.oldIcon, panel.oldLvText, panel.oldMultiplierA,
                  panel.oldMultiplierB);
     GameObject& next = Group(info, "NewInfor");
@@ -103,9 +102,13 @@ void BuildReward(GameObject& go, Shop& panel, const Family& f) {
 template <class Shop>
 void BuildShop(GameObject& go, const Family& f) {
     auto* panel = BuildPanelRoot<Shop>(go);
-    Theme::Dim(go);
-    GameObject& window = Theme::Card(go, "Window", {900, 1100}, {0, 40}, f.title)->GetGameObject();
+    // The whole card and its dimming step aside while the smith forges, so the forge shows.
+    GameObject& shown = Group(go, "Shop");
+    engine::RectTransform::Of(shown).Stretch();
+    Theme::Dim(shown);
+    GameObject& window = Theme::Card(shown, "Window", {900, 1100}, {0, 40}, f.title)->GetGameObject();
     BuildInfo(window, *panel, f);
+    panel->popupInfor = Ref<GameObject>(&shown);
     panel->text = Ref<GameObject>(
         &Theme::Text(window, "Caption", f.caption, ThemeText::Body, ThemeSurface::Panel, {800, 60}, {0, 345})
              ->GetGameObject());

@@ -21,7 +21,9 @@
 #include "content/ui/PopupOfferRewardTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
 #include "content/ui/PopupOnlineRewardTemplate.h"
+#include "content/ui/PopupPetsShopTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
+#include "content/ui/PopupSkillSortTemplate.h"
 #include "content/ui/PopupSlapLoseTemplate.h"
 #include "content/ui/PopupSlapTouramentTemplate.h"
 #include "content/ui/PopupSlapWinTemplate.h"
@@ -112,6 +114,8 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::ScreenSlapTouramentMain, BuildScreenSlapTouramentMain);
     registry.Register(game::UiPanelType::PopupSlapWin, BuildPopupSlapWin);
     registry.Register(game::UiPanelType::PopupSlapLose, BuildPopupSlapLose);
+    registry.Register(game::UiPanelType::PopupPetsShop, BuildPopupPetsShop);
+    registry.Register(game::UiPanelType::PopupSkillSort, BuildPopupSkillSort);
     return registry;
 }
 

@@ -702,3 +702,42 @@ TEST_F(WindowSmokeTest, TheStageMissionAndTheAchievementListShowProgressAndClaim
     Region claim = Look(l, top(l, 370, 507), 3);
     EXPECT_LT(claim.redDominance, -40) << "no green claim button";
 }
+
+TEST_F(WindowSmokeTest, TheWeaponShopShowsBothTiersAndTheForgeFlashesTheSwordAfterAPurchase) {
+    // A player with 50 gems and power level 10 walks into the weapon smith and buys tier 2.
+    fs::path data = dir / "data";
+    ChildRun store = StoreSave(data, fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "gems_hub.json");
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    fs::path shop = dir / "shop.png", forge = dir / "forge.png", script = dir / "shop.txt";
+    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug visit weaponsmith\n"
+                             "until panel PopupWeaponShop 30\nwait 1\nscreenshot "
+                          << shop.string() << "\ntap BtnUpgrade\nwait 4.3\nscreenshot " << forge.string()
+                          << "\n";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    testpng::Image img = testpng::Load(shop);
+    ASSERT_EQ(img.error, "");
+    auto at = [&](const testpng::Image& i, float fx, float fy) {
+        return std::pair<int, int>{static_cast<int>(fx * i.width), static_cast<int>((1 - fy) * i.height)};
+    };
+    // The card's title band, the green buy button and its readable label, both tier columns.
+    EXPECT_GT(Look(img, at(img, 0.5f, 0.245f), 3).redDominance, 60) << "the title band";
+    auto button = at(img, 0.5f, 0.651f);
+    EXPECT_LT(Look(img, {button.first - 70, button.second}, 3).redDominance, -40) << "the green buy button";
+    EXPECT_GE(RegionContrast(img, button, 50, 12), content::Contrast::kMinimumText) << "its label";
+    for (float x : {0.31f, 0.69f})
+        EXPECT_GE(RegionContrast(img, at(img, x, 0.40f), 40, 14), content::Contrast::kMinimumText)
+            << "LV of " << x;
+
+    // Forging: the card has stepped aside for the sword camera over the forge, and the sword glows white.
+    testpng::Image flash = testpng::Load(forge);
+    ASSERT_EQ(flash.error, "");
+    EXPECT_GT(Look(flash, at(flash, 0.85f, 0.47f), 4).redDominance, 40) << "the forge behind the anvil";
+    int white = 0;
+    for (int y = flash.height / 4; y < flash.height * 3 / 4; ++y)
+        for (int x = 0; x < flash.width / 2; ++x)
+            if (Luma(flash.At(x, y)) > 170) ++white;
+    EXPECT_GT(white, 3000) << "no flashing sword";
+}

@@ -167,3 +167,25 @@ TEST_F(Forge, ASmithSentHomeMidForgingEndsItsSequence) {
     EXPECT_EQ(smith->ShownTier(), -1);
     EXPECT_EQ(gm->data.weapon.currentSelectedIndex, 1);
 }
+
+TEST_F(Forge, AnArmorPurchaseWritesTheArmorMultipliersAndEquipRebuildsTheAvatar) {
+    Start(Save(R"({"gem":50,"totalLv":4})"));
+    ASSERT_NE(OpenShop<PopupArmorShop>("ArmorSmith"), nullptr);
+    ASSERT_EQ(ui.Tap("BtnUpgrade"), engine::UiQueryStatus::Ok);
+    EXPECT_TRUE(Smith("ArmorSmith")->Forging());
+    EXPECT_FALSE(Smith("WeaponSmith")->Forging());
+    auto stored = Stored();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->armor.currentSelectedIndex, 1);
+    EXPECT_EQ(stored->weapon.currentSelectedIndex, 0);
+    EXPECT_FLOAT_EQ(stored->user.multiplierArmor, 1.15f);
+    EXPECT_FLOAT_EQ(stored->user.multiplierRecovery, 1.6f);
+    for (int i = 0; i < 900 && !Shown("PopupReward"); ++i) engine.Step(1 / 60.f);
+    ASSERT_TRUE(Shown("PopupReward"));
+    engine::GameObject* before = CharacterManager::GetCurrentPlayer();
+    ASSERT_EQ(ui.Tap("BtnEquip"), engine::UiQueryStatus::Ok);
+    engine.StepFrames(30);
+    EXPECT_NE(CharacterManager::GetCurrentPlayer(), before);
+    EXPECT_FALSE(Shown("PopupReward"));
+    EXPECT_EQ(Current(), CameraManager::Existing()->blacksmithCam.Get());
+}

@@ -22,11 +22,12 @@ protected:
     game::EventGlobalManager* evm = nullptr;
     engine::UiQuery ui{engine};
 
-    // Every record, so nothing of the save is set aside as unreadable.
+    // Every record, so nothing of the save is set aside as unreadable; `extra` replaces the skills.
     static std::string Save(const std::string& user, const std::string& weapon = R"({"currentLevel":10})",
                             const std::string& extra = "") {
         return R"({"setting":{},"user":)" + user + R"(,"weapon":)" + weapon +
-               R"(,"armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{})" + extra + "}";
+               R"(,"armor":{},"playerData":{},"petData":{},"tutorialData":{})" +
+               (extra.empty() ? R"(,"skillData":{})" : extra) + "}";
     }
 
     void Start(const std::string& save) {

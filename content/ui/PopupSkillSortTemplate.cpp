@@ -1,0 +1,87 @@
+#include "content/ui/PopupSkillSortTemplate.h"
+
+#include "content/ui/PanelTemplateRegistry.h"
+#include "content/ui/Theme.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/hub/PopupSkillSort.h"
+#include "game/hub/SkillPreview.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+constexpr glm::vec2 kCell{140, 140};
+
+GameObject& Group(GameObject& parent, const std::string& name, glm::vec2 at = {}) {
+    GameObject* go = parent.GetEngine().CreateGameObject(name, &parent);
+    auto& rect = engine::RectTransform::Of(*go);
+    rect.sizeDelta = {0, 0};
+    rect.SetAnchoredPosition(at);
+    return *go;
+}
+
+void BuildCell(GameObject& go) {
+    engine::RectTransform::Of(go).sizeDelta = kCell;
+    auto* cell = go.AddComponent<game::SkillPreview>();
+    auto* select =
+        Theme::Shape(go, "SelectBorder", engine::SpriteShape::RoundedRect, Theme::Colors().accent, kCell);
+    auto* normal =
+        Theme::Shape(go, "NormalBorder", engine::SpriteShape::RoundedRect, Theme::Colors().panelShade, kCell);
+    select->GetGameObject().SetActive(false);
+    auto* face =
+        Theme::Shape(go, "Face", engine::SpriteShape::RoundedRect, Theme::Colors().inset, kCell - 16.f);
+    face->raycastTarget = true;
+    auto* button = face->GetGameObject().AddComponent<engine::Button>();
+    button->targetGraphic = Ref<engine::Graphic>(face);
+    cell->previewButton = Ref<engine::Button>(button);
+    cell->icon = Ref<engine::Image>(
+        Theme::Shape(go, "SkillIcon", engine::SpriteShape::Burst, Theme::Colors().ad, {96, 96}));
+    cell->lockIcon = Ref<GameObject>(Theme::Icon(go, "LockIcon", ThemeIcon::Lock, 64));
+    cell->iconUpgrade = Ref<GameObject>(Theme::Icon(go, "IconUpgrade", ThemeIcon::Star, 40, {48, 48}));
+    cell->selectBorder = Ref<GameObject>(&select->GetGameObject());
+    cell->normalBorder = Ref<GameObject>(&normal->GetGameObject());
+}
+
+void BuildDetail(GameObject& window, game::PopupSkillSort& panel) {
+    GameObject& detail = Group(window, "Detail", {0, -440});
+    panel.unlockBg = Ref<GameObject>(
+        &Theme::Shape(detail, "UnlockBg", engine::SpriteShape::RoundedRect, Theme::Colors().inset, {820, 300})
+             ->GetGameObject());
+    panel.lockBg = Ref<GameObject>(&Theme::Shape(detail, "LockBg", engine::SpriteShape::RoundedRect,
+                                                 Theme::Colors().secondary, {820, 300})
+                                        ->GetGameObject());
+    panel.currentIcon = Ref<engine::Image>(Theme::Shape(detail, "CurrentIcon", engine::SpriteShape::Burst,
+                                                        Theme::Colors().ad, {110, 110}, {-320, 50}));
+    auto line = [&](const std::string& name, const std::string& text, ThemeText style, glm::vec2 size,
+                    glm::vec2 at) {
+        return Ref<engine::Label>(Theme::Text(detail, name, text, style, ThemeSurface::Panel, size, at));
+    };
+    panel.currentSkillInfor = line("CurrentSkillInfor", "", ThemeText::Caption, {600, 100}, {60, 70});
+    Theme::Text(detail, "DamageCaption", "DAMAGE", ThemeText::Caption, ThemeSurface::Panel, {200, 44},
+                {-240, -40});
+    panel.currentSkilllDamage = line("CurrentSkilllDamage", "", ThemeText::Body, {200, 56}, {-240, -90});
+    Theme::Text(detail, "CooldownCaption", "COOLDOWN", ThemeText::Caption, ThemeSurface::Panel, {200, 44},
+                {0, -40});
+    panel.currentSkillCooldown = line("CurrentSkillCooldown", "", ThemeText::Body, {200, 56}, {0, -90});
+    panel.lvUnlock = line("LvUnlock", "", ThemeText::Caption, {300, 56}, {250, -90});
+}
+
+}  // namespace
+
+void BuildPopupSkillSort(engine::GameObject& go) {
+    auto* panel = BuildPanelRoot<game::PopupSkillSort>(go);
+    Theme::Dim(go);
+    GameObject& window = Theme::Card(go, "Window", {900, 1400}, {0, 20}, "Skills")->GetGameObject();
+    panel->content = Ref<GameObject>(&Group(window, "Content", {0, 480}));
+    panel->skillIconTemplate = {"SkillCell", BuildCell};
+    BuildDetail(window, *panel);
+    panel->btnClose =
+        Ref<engine::Button>(Theme::Button(go, "BtnCloseSkills", ThemeButton::Close, {110, 110}, {400, 650}));
+}
+
+}  // namespace content
