@@ -73,7 +73,7 @@ void BuildSkillButton(GameObject& bar, game::PlayScreen& panel, int slot) {
     auto* ui = go.AddComponent<game::SkillUI>();
     ui->button = Ref<engine::Button>(button);
     auto* icon = UiFactory::CreateImage(go.GetEngine(), name + "Icon", &go, {110, 110});
-    icon->color = p.accent;
+    icon->color = p.ad;
     icon->raycastTarget = false;
     ui->icon = Ref<engine::Image>(icon);
     auto* number = Theme::Text(go, name + "Number", std::to_string(slot + 1), ThemeText::Body,
@@ -146,7 +146,7 @@ void BuildBoostsAndAutoSkill(GameObject& bottom, game::PlayScreen& panel) {
     GameObject& go = toggle->GetGameObject();
     auto* autoSkill = go.AddComponent<game::AutoSkill>();
     autoSkill->button = Ref<engine::Button>(toggle);
-    auto* off = Theme::Shape(go, "AutoOff", engine::SpriteShape::Pill, Theme::Colors().lock, {200, 110});
+    auto* off = Theme::Shape(go, "AutoOff", engine::SpriteShape::Pill, Theme::Colors().lockShade, {200, 110});
     Theme::Text(off->GetGameObject(), "AutoOffLabel", "Auto: off", ThemeText::Caption, ThemeSurface::Dark,
                 {190, 100});
     autoSkill->bgNotAuto = RefOf(off);
