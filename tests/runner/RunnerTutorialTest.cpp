@@ -56,3 +56,17 @@ TEST(RunnerTutorial, TapsOnTheLiftedBoostButtonsPassTheSpeedAndPowerSteps) {
         std::filesystem::remove_all(dir);
     }
 }
+
+TEST(RunnerTutorial, UntilShownWaitsForAnObjectOnScreenAndFailsPastItsTime) {
+    auto dir = FreshDir("tutorial-until");
+    RunResult ok = RunHeadless(dir, "until shown Infor 30\nprint scene\n");
+    ASSERT_EQ(ok.status, 0) << ok.err;
+    EXPECT_EQ(ok.out, "Wave1 5\n") << "the stage stats show once the first stage is laid out";
+    RunResult late = RunHeadless(dir, "until shown UnlockPet 0.5\n");
+    EXPECT_NE(late.status, 0);
+    EXPECT_NE(late.err.find("object UnlockPet was not shown within 0.5 seconds"), std::string::npos)
+        << late.err;
+    RunResult bad = RunHeadless(dir, "until shown\n");
+    EXPECT_NE(bad.err.find("usage: until shown NAME [SECONDS]"), std::string::npos) << bad.err;
+    std::filesystem::remove_all(dir);
+}
