@@ -111,10 +111,11 @@ T* BuildBoost(GameObject& bottom, const std::string& name, const std::string& la
     auto* boost = go.AddComponent<T>();
     boost->button = Ref<engine::Button>(button);
     if (auto* t = go.GetTransform().Find("Icon")) boost->adsIcon = RefOf(t);
-    auto* caption = Theme::Shape(go, name + "Caption", engine::SpriteShape::Pill, Faded(p.dark, 0.85f),
-                                 {200, 54}, {0, -92});
+    // On the button's corner: under it lies the banner ad.
+    auto* caption = Theme::Shape(go, name + "Caption", engine::SpriteShape::Pill, Faded(p.dark, 0.9f),
+                                 {140, 48}, {170, 62});
     boost->time = Ref<engine::Label>(Theme::Text(caption->GetGameObject(), name + "Duration", "",
-                                                 ThemeText::Caption, ThemeSurface::Dark, {190, 50}));
+                                                 ThemeText::Caption, ThemeSurface::Dark, {130, 44}));
     auto* running = Theme::Shape(go, name + "Running", engine::SpriteShape::Pill, p.primary, {440, 130});
     Theme::Text(running->GetGameObject(), name + "Active", label + " ON", ThemeText::Caption,
                 ThemeSurface::Dark, {420, 50}, {0, 32});
@@ -218,8 +219,8 @@ void BuildUnlockCard(GameObject& root, engine::Ref<GameObject>& holderRef, const
     auto* icon = Theme::Shape(*card, name + "Icon", engine::SpriteShape::RoundedRect, p.accent, {180, 180});
     auto* ribbon =
         Theme::Shape(*card, name + "Ribbon", engine::SpriteShape::Pill, p.header, {260, 60}, {0, -120});
-    Theme::Text(ribbon->GetGameObject(), name + "RibbonText", title, ThemeText::Caption, ThemeSurface::Dark,
-                {250, 56});
+    unlock->caption = Ref<engine::Label>(Theme::Text(ribbon->GetGameObject(), name + "RibbonText", title,
+                                                     ThemeText::Caption, ThemeSurface::Dark, {250, 56}));
     unlock->icon = Ref<engine::Image>(icon);
     unlock->decorationLeft = RefOf(burst);
     unlock->decorationRight = RefOf(ribbon);

@@ -773,7 +773,7 @@ void PlayScreen::ShowUnlockSkill() {
     SetActive(unlockSkill, true);
     _rootUnlockSkillImgTransform = card->GetTransform().GetPosition();
     engine::Ref<PlayScreen> self(this);
-    card->Play(next->icon, kSkillCardGrow, kSkillCardReveal, [self, slot] {
+    card->Play(next->icon, next->skillName, kSkillCardGrow, kSkillCardReveal, [self, slot] {
         auto* p = self.Get();
         UnlockCard* c = p ? CardOf(p->unlockSkill) : nullptr;
         if (!c) return;
@@ -810,9 +810,11 @@ void PlayScreen::ShowUnlockPet() {
     if (!card) return;
     SetActive(winText, false);
     SetActive(unlockPet, true);
-    const std::string icon = cfg && !cfg->petConfig.empty() ? cfg->petConfig[0].icon : std::string();
+    const bool known = cfg && !cfg->petConfig.empty();
+    const std::string icon = known ? cfg->petConfig[0].icon : std::string();
+    const std::string name = known ? cfg->petConfig[0].petName : std::string();
     engine::Ref<PlayScreen> self(this);
-    card->Play(icon, kPetCardGrow, kPetCardReveal, [self] {
+    card->Play(icon, name, kPetCardGrow, kPetCardReveal, [self] {
         if (auto* p = self.Get()) p->RevealPet();
     });
 }

@@ -9,10 +9,11 @@ void UnlockCard::SetDecorations(bool on) {
         if (auto* go = d->Get()) go->SetActive(on);
 }
 
-void UnlockCard::Play(const std::string& sprite, float growSeconds, float revealSeconds,
-                      std::function<void()> onRevealed) {
+void UnlockCard::Play(const std::string& sprite, const std::string& name, float growSeconds,
+                      float revealSeconds, std::function<void()> onRevealed) {
     engine::Transform& t = GetTransform();
     SetDecorations(false);
+    if (auto* c = caption.Get()) c->SetText(name);
     _root = t.GetPosition();
     _rootScale = t.localScale;
     engine::Tween::KillTweensOf(t);

@@ -8,6 +8,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/core/framework/QVBehaviour.h"
 
 namespace game {
@@ -23,9 +24,10 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::GameObject> decorationLeft;   // child 0
     engine::Ref<engine::GameObject> decorationRight;  // child 2
+    engine::Ref<engine::Label> caption;               // the name of what was unlocked
 
     // Grows over growSeconds, then reveals the icon over revealSeconds and calls onRevealed.
-    void Play(const std::string& sprite, float growSeconds, float revealSeconds,
+    void Play(const std::string& sprite, const std::string& name, float growSeconds, float revealSeconds,
               std::function<void()> onRevealed);
     // After delay, flies to `to` (world) over seconds, shrinking, and calls onArrived.
     void FlyTo(const glm::vec3& to, float delay, float seconds, std::function<void()> onArrived);
