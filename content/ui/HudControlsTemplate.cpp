@@ -80,7 +80,7 @@ void BuildSkillButton(GameObject& bar, game::PlayScreen& panel, int slot) {
                                ThemeSurface::Dark, {110, 110});
     number->fontSize = 56;
     auto* fill = UiFactory::CreateImage(go.GetEngine(), name + "CountDown", &go, {kSkillSize, kSkillSize});
-    fill->color = Faded(p.dark, 0.75f);
+    fill->color = Faded(p.dark, 0.92f);  // dark enough to read the seconds over the slot number
     fill->type = engine::Image::Type::Filled;
     fill->raycastTarget = false;
     auto* seconds = Theme::Text(fill->GetGameObject(), name + "Seconds", "", ThemeText::Body,
