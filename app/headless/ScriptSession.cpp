@@ -49,7 +49,8 @@ const std::vector<ScriptSession::Command>& ScriptSession::Commands() {
     static const std::vector<Command> commands = {
         {"frames", "frames N", &ScriptSession::Frames},
         {"wait", "wait SECONDS", &ScriptSession::Wait},
-        {"until", "until scene NAME [SECONDS] | until panel TYPE [SECONDS]", &ScriptSession::Until},
+        {"until", "until scene NAME [SECONDS] | until panel TYPE [SECONDS] | until shown NAME [SECONDS]",
+         &ScriptSession::Until},
         {"tap", "tap NAME", &ScriptSession::Tap},
         {"open", "open PANEL", &ScriptSession::Open},
         {"taps", "taps N", &ScriptSession::Taps},
@@ -181,11 +182,13 @@ std::vector<std::string> ScriptSession::ShownPanelNames() const {
 int ScriptSession::Until(const Words& w, std::string& error) {
     const bool scene = w.size() >= 2 && w[1] == "scene";
     const bool panel = w.size() >= 2 && w[1] == "panel";
+    const bool shown = w.size() >= 2 && w[1] == "shown";
     double limit = 60;
-    if ((!scene && !panel) || w.size() < 3 || w.size() > 4 ||
+    if ((!scene && !panel && !shown) || w.size() < 3 || w.size() > 4 ||
         (w.size() == 4 && !ParseRunSeconds(w[3], limit))) {
         error = scene   ? "usage: until scene NAME [SECONDS]"
                 : panel ? "usage: until panel TYPE [SECONDS]"
+                : shown ? "usage: until shown NAME [SECONDS]"
                         : std::string("usage: ") + _current->usage;
         return ExitStatus::BadCommand;
     }
@@ -194,6 +197,10 @@ int ScriptSession::Until(const Words& w, std::string& error) {
         return ExitStatus::BadCommand;
     }
     auto reached = [&] {
+        if (shown) {
+            engine::GameObject* go = _engine.FindObjectByName(w[2]);
+            return go != nullptr && go->ActiveInHierarchy();
+        }
         if (scene) {
             engine::Scene* s = _engine.GetActiveScene();
             return s && s->GetName() == w[2];
@@ -208,8 +215,10 @@ int ScriptSession::Until(const Words& w, std::string& error) {
         if (i < frames) StepFrames(1);
     }
     if (_ended) return ExitStatus::Ok;  // the window was closed while waiting
-    error = std::string(scene ? "scene " : "panel ") + w[2] +
-            (scene ? " was not reached" : " was not shown") + " within " +
+    error = std::string(scene   ? "scene "
+                        : shown ? "object "
+                                : "panel ") +
+            w[2] + (scene ? " was not reached" : " was not shown") + " within " +
             (w.size() == 4 ? w[3] : std::string("60")) + " seconds";
     return ExitStatus::UntilTimedOut;
 }

@@ -1,5 +1,6 @@
 #include "content/ui/PlayScreenTemplate.h"
 
+#include "content/ui/HudControlsTemplate.h"
 #include "content/ui/PanelTemplateRegistry.h"
 #include "content/ui/Theme.h"
 #include "engine/ui/Button.h"
@@ -243,12 +244,7 @@ void BuildBottom(GameObject& go, game::PlayScreen& panel) {
     panel.bottom = RefOf(bottom);
     panel.buttonBoss =
         RefOf(Button(*bottom, "BtnBoss", ThemeButton::Primary, {420, 140}, {0, -540}, "Fight Boss"));
-    panel.buttonX2Speed = RefOf(
-        Button(*bottom, "BtnX2Speed", ThemeButton::Ad, {440, 130}, {-255, -780}, "x2 Speed", ThemeIcon::Ad));
-    panel.buttonX2Power = RefOf(
-        Button(*bottom, "BtnX2Power", ThemeButton::Ad, {440, 130}, {255, -780}, "x2 Power", ThemeIcon::Ad));
-    panel.autoSkillButton =
-        RefOf(Button(*bottom, "BtnAutoSkill", ThemeButton::Secondary, {200, 110}, {-400, -600}, "Auto"));
+    BuildBoostsAndAutoSkill(*bottom, panel);
     panel.buttonSkillPreview =
         RefOf(Button(*bottom, "BtnSkillPreview", ThemeButton::Secondary, {200, 110}, {400, -600}, "Skills"));
 }
@@ -348,6 +344,10 @@ void BuildPlayScreen(GameObject& go) {
     panel->winText = RefOf(Banner(go, "WinText", "Stage clear!", Theme::Colors().primary, 200));
     BuildCounters(go, *panel);
     BuildMission(go, *panel);
+    BuildSkillBar(*panel);
+    BuildNotiUpgrade(*panel);
+    BuildUnlockCards(go, *panel);
+    BuildTutorialCovers(go, *panel);
 }
 
 }  // namespace content

@@ -14,11 +14,17 @@
 
 namespace game {
 
+class AutoSkill;
+class BoostButton;
 class ExpClaim;
 class QVButton;
+class SkillUI;
 class GemClaimFx;
 class MoneyClaimFx;
 class MissionUI;
+
+// The hub controls the hub tutorial points at, in the order of its steps.
+enum class HubTutorialStep { ChestGem, ChestCoin, UpgradeWeapon, Gate };
 
 class PlayScreen : public TypedPanel<PlayScreen, UiPanelType::PlayScreen> {
 public:
@@ -28,6 +34,19 @@ public:
     static constexpr float kClaimInterval = 0.05f;
     static constexpr float kBossButtonDelay = 3.6f;
     static constexpr float kBossWarningSeconds = 1.2f;
+    static constexpr float kStageTutorialDelay = 2.5f;
+    static constexpr float kHubTutorialDelay = 1.0f;
+    static constexpr float kPetCardDelay = 2.5f;
+    static constexpr int kSkillSlots = 5;
+    static constexpr int kLastSkillUnlock = 9;
+    static constexpr float kSkillCardGrow = 0.8f;
+    static constexpr float kSkillCardReveal = 0.9f;
+    static constexpr float kSkillCardHold = 0.75f;
+    static constexpr float kSkillCardFlight = 0.5f;
+    static constexpr float kPetCardGrow = 0.5f;
+    static constexpr float kPetCardReveal = 0.3f;
+    static constexpr float kPetCardHold = 1.75f;
+    static constexpr float kPetCardAd = 2.25f;
 
     engine::Ref<ExpClaim> expClaim;
     engine::Ref<MoneyClaimFx> moneyClaimFx;
@@ -68,10 +87,32 @@ public:
     engine::Ref<engine::Label> date;
     std::vector<engine::Ref<QVButton>> _groupButtonHome;  // the hub shortcut buttons
     engine::Ref<MissionUI> missionUI;                     // the stage's mission widget
+    // The hub tutorial's targets, set by RegisterHubTarget.
+    engine::Ref<QVButton> _buttonChestGem;
+    engine::Ref<QVButton> _buttonChestCoin;
+    engine::Ref<QVButton> _buttonUpgradeWeapon;
+    engine::Ref<QVButton> _buttonFightTournament;
+    engine::Ref<QVButton> _buttonGate;
+    // Tutorial covers (a highlighted control is lifted into one) and their pointing hands.
+    engine::Ref<engine::GameObject> handTurorial;
+    engine::Ref<engine::GameObject> backToHomeHandTurorial;
+    engine::Ref<engine::GameObject> x2SpeedHandTurorial;
+    engine::Ref<engine::GameObject> x2PowerHandTurorial;
+    engine::Ref<engine::GameObject> skillTurorial;
+    engine::Ref<engine::GameObject> autoSkillTurorial;
+    engine::Ref<engine::GameObject> x2SpeedTurorial;
+    engine::Ref<engine::GameObject> x2PowerTurorial;
+    engine::Ref<engine::GameObject> backToHomeTurorial;
+    engine::Ref<engine::GameObject> center;  // where the home button returns after its step
+    engine::Ref<engine::GameObject> unlockSkill;
+    engine::Ref<engine::GameObject> unlockPet;
+    engine::Ref<engine::GameObject> notiNewSkillUnlock;
+    std::vector<engine::Ref<SkillUI>> skillUI;  // one per skill slot
 
     engine::Tween buttonBossTween;
     engine::Tween x2PowerTutTween;
     int timeDisableButtonChallenge = 0;
+    glm::vec3 _rootUnlockSkillImgTransform{0.0f};
 
     // Sends OnStartGame, then shows the panel.
     static PlayScreen* Show();
@@ -81,6 +122,27 @@ public:
     double TimeShowAdsOffer() const;
 
     void ShowButtonHome(bool show, bool instant);
+    // A hub control built for a hub tutorial step; its step can start only once it is here.
+    void RegisterHubTarget(HubTutorialStep step, QVButton* button);
+    void LoadActiveSkill();
+
+    // Tutorials and unlocks.
+    void HideButtonTut();
+    // Starts the first unfinished hub step whose control exists; false when none starts.
+    bool ShowTutSafeHouse();
+    void CheckTutSafeHouse();
+    void CheckToShowTut();
+    void ShowAutoSkillTut();
+    void ShowHandTurorial();
+    void ShowSkillTut();
+    void ShowBackToHomeTut();
+    void ShowRenameTut();
+    void ShowUnlockSkill();
+    void ShowUnlockPet();
+    void EndSkillTut(SkillUI& button);
+    void EndAutoSkillTut(AutoSkill& toggle);
+    // The first pet joins the player, once, and is saved at once.
+    static void GrantFirstPet();
     void CheckScene();
     void CheckScene(bool active);
     void CheckButtonState();
@@ -137,6 +199,14 @@ private:
     // The offer or the rating popup for a player who came back to the hub a few times.
     void OfferInHub();
     engine::Routine WarningBoss();
+    engine::Routine DelayForShowUnlockNewSkill();
+    void CheckNewSkill();
+    void FinishUnlockSkill(int slot);
+    void RevealPet();
+    void EndHandTurorial();
+    void EndBackToHomeTut();
+
+    bool _unlockingSkill = false;
 };
 
 }  // namespace game

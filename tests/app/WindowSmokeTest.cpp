@@ -425,6 +425,56 @@ TEST_F(WindowSmokeTest, TheOfflinePopupShowsItsTitleRewardAndLabelledButtons) {
     EXPECT_GT(close.minLuma, 200) << "no cross on the close button";
     EXPECT_GT(Look(img, {marks["BtnClose"].first + 18, marks["BtnClose"].second}, 1).redDominance, 80);
 }
+TEST_F(WindowSmokeTest, TheSpeedStepDimsTheStageAndPointsAtTheLiftedBoostButton) {
+    fs::path data = dir / "data";
+    ChildRun store =
+        StoreSave(data, fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "speed_tutorial.json");
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    fs::path script = dir / "step.txt", shot = dir / "step.png";
+    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\n"
+                          << "until shown X2SpeedHand 10\nwait 0.5\nscreenshot " << shot.string() << "\n";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    // The light home button lies under the cover; the boost button above it keeps its purple and
+    // its light label, and the yellow hand points down at it.
+    EXPECT_LT(Look(img, top(482, 44), 6).meanLuma, 130) << "the cover dims the rest of the screen";
+    Region boost = Look(img, top(142, 870), 30);
+    EXPECT_GT(boost.blueDominance, 0);
+    EXPECT_GT(boost.maxLuma, 200) << "the boost button's label";
+    const uint8_t* hand = img.At(142, 806);
+    EXPECT_GT(hand[0], 200) << "the hand";
+    EXPECT_GT(hand[1], 150);
+    EXPECT_LT(hand[2], 110);
+}
+
+TEST_F(WindowSmokeTest, TheFirstWinShowsTheNewPetCardOverTheStage) {
+    fs::path data = dir / "data";
+    ChildRun store =
+        StoreSaveText(data, R"({"setting":{},"user":{"bossActive":true},"weapon":{},"armor":{},)"
+                            R"("playerData":{"damage":100000.0,"health":1000000.0},"skillData":{},)"
+                            R"("petData":{},"tutorialData":{"firstUseSkill":true,"upgradePower":true}})");
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    fs::path script = dir / "pet.txt", shot = dir / "pet.png";
+    std::ofstream(script)
+        << "until scene Wave1 30\nwait 1\ndebug boss\nuntil shown UnlockPetRibbon 90\nwait 0.5\n"
+        << "screenshot " << shot.string() << "\n";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    // The orange card in the middle, its red ribbon with a light label, the light title above.
+    EXPECT_GT(Look(img, top(270, 420), 20).redDominance, 80) << "the card";
+    Region ribbon = Look(img, top(270, 540), 40);
+    EXPECT_GT(ribbon.redDominance, 30) << "the ribbon";
+    EXPECT_GT(ribbon.maxLuma, 200) << "the ribbon's label";
+    EXPECT_GT(Look(img, top(270, 230), 60).maxLuma, 200) << "the title";
+}
 #endif
 
 }  // namespace
@@ -483,7 +533,7 @@ TEST_F(WindowSmokeTest, AStageHudShowsItsCountersStageBarAndButtonsAndAKillCoinR
     std::ofstream(save)
         << R"({"setting":{},"user":{"totalLv":4,"level":2,"wave":1,"bossActive":false,"money":0.0,"gem":25},)"
            R"("weapon":{},"armor":{},"playerData":{"damage":400.0,"health":3000.0},"skillData":{},"petData":{},)"
-           R"("tutorialData":{"firstBackToHome":true}})";
+           R"("tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true}})";
     std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave2 30\nwait 4.7\n"
                           << "screenshot " << fight.string() << "\nwait 3\nscreenshot " << landed.string()
                           << "\nprint text MoneyText\nprint text GemText\n";

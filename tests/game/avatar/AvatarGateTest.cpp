@@ -123,7 +123,7 @@ TEST_F(AvatarGate, TheWinAndTheDeathHoldsOutlastTheEndOfACast) {
 }
 
 TEST_F(AvatarGate, ADeadAvatarCannotCastAndOnlyItsRespawnWaitLiftsTheFreeze) {
-    Boot(R"({"user":{"totalLv":2}})", "Gameplay");
+    Boot(R"({"user":{"totalLv":2},"tutorialData":{"x2Speed":true}})", "Gameplay");
     ToStage();
     game::Player* p = Avatar();
     KillAvatar();

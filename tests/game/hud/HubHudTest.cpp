@@ -7,7 +7,8 @@ namespace hudtest {
 namespace {
 
 constexpr const char* kHubSave = R"({"user":{"totalLv":2}})";
-constexpr const char* kBossAgainSave = R"({"user":{"totalLv":2,"bossActive":false}})";
+constexpr const char* kBossAgainSave =
+    R"({"user":{"totalLv":2,"bossActive":false},"tutorialData":{"x2Speed":true}})";
 
 class HubHud : public HudFixture {};
 

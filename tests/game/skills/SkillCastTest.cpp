@@ -18,7 +18,8 @@ namespace {
 
 const char* kSkills = R"({"user":{"totalLv":2,"money":5000},
                          "playerData":{"damage":100.0,"health":1e9},
-                         "skillData":{"skillUnlock":5,"currentLv":[1,1,3,1,2]}})";
+                         "skillData":{"skillUnlock":5,"currentLv":[1,1,3,1,2]},
+                         "tutorialData":{"x2Speed":true,"autoSkill":true}})";
 
 struct EndCount : engine::Component {
     int ends = 0;
