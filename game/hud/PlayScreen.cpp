@@ -7,6 +7,7 @@
 
 #include "game/combat/Boss.h"
 #include "game/combat/CharacterManager.h"
+#include "game/combat/PetUnlock.h"
 #include "game/combat/Player.h"
 #include "game/combat/WaveManager.h"
 #include "game/core/EventGlobalManager.h"
@@ -852,12 +853,7 @@ void PlayScreen::RevealPet() {
 }
 
 void PlayScreen::GrantFirstPet() {
-    auto* gm = GameManager::Existing();
-    if (!gm) return;
-    auto& pets = gm->data.petData;
-    if (!gm->CheckPetUnlock(0)) pets.petUnlock.push_back(0);
-    pets.currentPetsIndex = 0;
-    Database::SaveData();
+    if (auto* gm = GameManager::Existing()) PetUnlock::GrantPet(*gm, 0);
 }
 
 }  // namespace game

@@ -4,11 +4,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/Database.h"
 #include "game/core/utils/Utils.h"
-#include "game/hud/OptionalPanel.h"
 #include "game/modes/duel/DuelRules.h"
 #include "game/modes/duel/DuelUi.h"
 #include "game/modes/duel/FightProcessState.h"
 #include "game/modes/duel/PopupFindOnlinePlayer.h"
+#include "game/modes/leaderboard/PopupLeaderboard.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
 
@@ -98,8 +98,8 @@ void PopupFightTourament::GoToFight() {
 }
 
 void PopupFightTourament::ShowLeaderBoard() {
-    // The leaderboard opens with these points once it is part of the game.
-    OptionalPanel::Show(UiPanelType::PopupLeaderboard);
+    auto* gm = Game();
+    PopupLeaderboard::Show(gm ? gm->data.user.currentFight * 10 : 0);
 }
 
 int PopupFightTourament::GetCurrentFightNumToDay() {
