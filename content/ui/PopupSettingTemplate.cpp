@@ -23,8 +23,8 @@ Row ToggleRow(engine::GameObject& card, const std::string& name, const std::stri
     auto* on =
         Theme::Shape(b, name + "On", engine::SpriteShape::RoundedRect, Theme::Colors().primary, {250, 100});
     Theme::Text(on->GetGameObject(), "Text", "ON", ThemeText::Body, ThemeSurface::Dark, {240, 90});
-    auto* off =
-        Theme::Shape(b, name + "Off", engine::SpriteShape::RoundedRect, Theme::Colors().lock, {250, 100});
+    auto* off = Theme::Shape(b, name + "Off", engine::SpriteShape::RoundedRect, Theme::Colors().lockShade,
+                             {250, 100});
     Theme::Text(off->GetGameObject(), "Text", "OFF", ThemeText::Body, ThemeSurface::Dark, {240, 90});
     return {button, &on->GetGameObject(), &off->GetGameObject()};
 }
@@ -40,6 +40,9 @@ void BuildPopupSetting(engine::GameObject& go) {
     auto* dim = Theme::Dim(go);
     dim->raycastTarget = true;
     auto* closeBg = dim->GetGameObject().AddComponent<engine::Button>();
+    // The backdrop closes the popup too, and says so under the card.
+    Theme::Text(dim->GetGameObject(), "Hint", "Tap outside to close", ThemeText::Caption, ThemeSurface::Dark,
+                {700, 60}, {0, -460});
     engine::GameObject& card = Theme::Card(go, "Window", {860, 760}, {0, 0}, "Settings")->GetGameObject();
     Row sound = ToggleRow(card, "Sound", "Sound", 150);
     Row music = ToggleRow(card, "Music", "Music", 0);

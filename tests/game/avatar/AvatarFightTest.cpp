@@ -10,7 +10,8 @@
 namespace avatartest {
 
 namespace {
-const char* kStrong = R"({"user":{"totalLv":2,"multiplierWeapon":1.5,"multiplierCritDmg":2},
+const char* kStrong =
+    R"({"user":{"firstRename":true,"totalLv":2,"multiplierWeapon":1.5,"multiplierCritDmg":2},
                          "playerData":{"damage":100.0,"health":5000.0}})";
 }
 

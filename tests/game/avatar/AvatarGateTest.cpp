@@ -10,7 +10,8 @@
 namespace avatartest {
 
 namespace {
-const char* kHub = R"({"user":{"totalLv":4,"level":2,"wave":1},"tutorialData":{"firstBackToHome":false}})";
+const char* kHub =
+    R"({"user":{"firstRename":true,"totalLv":4,"level":2,"wave":1},"tutorialData":{"firstBackToHome":false}})";
 }
 
 class AvatarGate : public AvatarFixture {
@@ -51,7 +52,8 @@ TEST_F(AvatarGate, TheFirstHubEntryLogsTheGateTutorialSavesAndLoadsTheMapsStage)
 }
 
 TEST_F(AvatarGate, LaterHubEntriesAskForGoToFarm) {
-    Boot(R"({"user":{"totalLv":4,"level":2},"tutorialData":{"firstBackToHome":true}})", "Gameplay");
+    Boot(R"({"user":{"firstRename":true,"totalLv":4,"level":2},"tutorialData":{"firstBackToHome":true}})",
+         "Gameplay");
     game::RemoteConfigManager::Existing()->interCooldown = 0;
     gm->data.user.lastShowAds = engine::DateTime{};
     EnterHubGate();
@@ -123,7 +125,7 @@ TEST_F(AvatarGate, TheWinAndTheDeathHoldsOutlastTheEndOfACast) {
 }
 
 TEST_F(AvatarGate, ADeadAvatarCannotCastAndOnlyItsRespawnWaitLiftsTheFreeze) {
-    Boot(R"({"user":{"totalLv":2},"tutorialData":{"x2Speed":true}})", "Gameplay");
+    Boot(R"({"user":{"firstRename":true,"totalLv":2},"tutorialData":{"x2Speed":true}})", "Gameplay");
     ToStage();
     game::Player* p = Avatar();
     KillAvatar();

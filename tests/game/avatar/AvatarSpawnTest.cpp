@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(AvatarSpawn, ADuelOrADateSpawnsAtTheChosenSpotWithNoPetAndNoName) {
-    Boot(R"({"user":{"totalLv":3},"petData":{"petUnlock":[0],"currentPetsIndex":0}})", "Gameplay");
+    Boot(R"({"user":{"firstRename":true,"totalLv":3},"petData":{"petUnlock":[0],"currentPetsIndex":0}})",
+         "Gameplay");
     EXPECT_NE(game::CharacterManager::Existing()->currentPets.Get(), nullptr) << "the hub brings the pet";
     for (auto [scene, spot] : {std::pair{game::SceneIndex::FightTourament, 1}, {game::SceneIndex::Date, 0}}) {
         gm->resetSpawn = false;
@@ -42,7 +43,7 @@ TEST_F(AvatarSpawn, ADuelOrADateSpawnsAtTheChosenSpotWithNoPetAndNoName) {
 }
 
 TEST_F(AvatarSpawn, TheHubSpawnsAtTheRememberedSpotUnlessTheSpawnIsReset) {
-    Boot(R"({"user":{"totalLv":3}})", "Gameplay");
+    Boot(R"({"user":{"firstRename":true,"totalLv":3}})", "Gameplay");
     gm->resetSpawn = false;
     gm->spawn = {4, 0, 2};
     LoadAndSpawn(game::SceneIndex::Gameplay);
@@ -52,7 +53,7 @@ TEST_F(AvatarSpawn, TheHubSpawnsAtTheRememberedSpotUnlessTheSpawnIsReset) {
 }
 
 TEST_F(AvatarSpawn, AnArmorChangeRebuildsTheAvatarInPlace) {
-    Boot(R"({"user":{"totalLv":3}})", "Gameplay");
+    Boot(R"({"user":{"firstRename":true,"totalLv":3}})", "Gameplay");
     auto* cm = game::CharacterManager::Existing();
     engine::GameObject* old = game::CharacterManager::GetCurrentPlayer();
     old->GetTransform().SetPosition({2, 0, 3});
@@ -67,7 +68,8 @@ TEST_F(AvatarSpawn, AnArmorChangeRebuildsTheAvatarInPlace) {
 }
 
 TEST_F(AvatarSpawn, ThePetShopPreviewSwapsThePetOnItsSpotAndOnlyAChoiceLinksIt) {
-    Boot(R"({"user":{"totalLv":3},"petData":{"petUnlock":[0],"currentPetsIndex":0}})", "Gameplay");
+    Boot(R"({"user":{"firstRename":true,"totalLv":3},"petData":{"petUnlock":[0],"currentPetsIndex":0}})",
+         "Gameplay");
     auto* cm = game::CharacterManager::Existing();
     auto* hub = game::CharacterManager::GetCurrentPlayer()->GetComponent<game::PlayerController>();
     cm->petTrans = engine::Ref<engine::GameObject>(engine.CreateGameObject("PetShopSpot"));
@@ -86,7 +88,7 @@ TEST_F(AvatarSpawn, ThePetShopPreviewSwapsThePetOnItsSpotAndOnlyAChoiceLinksIt) 
 }
 
 TEST_F(AvatarSpawn, ADuelTakesTheAvatarOffStickControl) {
-    Boot(R"({"user":{"totalLv":3}})", "Gameplay");
+    Boot(R"({"user":{"firstRename":true,"totalLv":3}})", "Gameplay");
     game::CharacterManager* cm = LoadAndSpawn(game::SceneIndex::FightTourament);
     cm->AddPlayerInFight();
     engine::GameObject* avatar = game::CharacterManager::GetCurrentPlayer();

@@ -11,7 +11,8 @@
 namespace avatartest {
 
 namespace {
-const char* kSecondStage = R"({"user":{"totalLv":2,"level":1,"wave":2},"playerData":{"health":5000.0},
+const char* kSecondStage =
+    R"({"user":{"firstRename":true,"totalLv":2,"level":1,"wave":2},"playerData":{"health":5000.0},
                                 "tutorialData":{"x2Speed":true}})";
 }
 

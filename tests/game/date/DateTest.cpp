@@ -58,7 +58,7 @@ struct DateGame : BootedServices {
         analytics.SetServerRemoteValue("AppOpenAds", "false");
         analytics.SetServerRemoteValue("AfkCooldown", "100000");
         Boot(R"({"setting":{"enablePn":true,"requestedPn":)" + std::string(requestedPn ? "true" : "false") +
-             R"(},"user":{"totalLv":3,"heartNum":)" + std::to_string(hearts) +
+             R"(},"user":{"firstRename":true,"totalLv":3,"heartNum":)" + std::to_string(hearts) +
              R"(},"playerData":{"income":)" + std::to_string(income) + "}}");
         ASSERT_TRUE(RunUntilScene("Gameplay"));
         RunSeconds(1);

@@ -12,7 +12,7 @@ namespace dueltest {
 
 namespace {
 std::string SaveWith(const std::string& user) {
-    return R"({"user":{"totalLv":3,)" + user + R"(},"playerData":{"income":4.0}})";
+    return R"({"user":{"firstRename":true,"totalLv":3,)" + user + R"(},"playerData":{"income":4.0}})";
 }
 }  // namespace
 

@@ -62,7 +62,7 @@ TEST_F(DuelFixture, TheCountdownRunsFromTheScreenAndReleasesTheTapsAtFight) {
 }
 
 TEST_F(DuelFixture, TheOpponentFirstHitsFiveSecondsAfterTheSceneStartsThenEveryPointSeven) {
-    BootHub(R"({"user":{"totalLv":3},"playerData":{"health":100000.0}})");
+    BootHub(R"({"user":{"firstRename":true,"totalLv":3},"playerData":{"health":100000.0}})");
     LoadDuel(true);
     std::vector<double> hits;
     double health = Avatar()->health;
@@ -78,7 +78,8 @@ TEST_F(DuelFixture, TheOpponentFirstHitsFiveSecondsAfterTheSceneStartsThenEveryP
 }
 
 TEST_F(DuelFixture, FiveTapsInOneFrameFillTheBarAndHitTwoAndAHalfTimesHarder) {
-    BootHub(R"({"user":{"totalLv":3,"multiplierWeapon":1.5},"playerData":{"damage":3.2,"health":100000.0}})");
+    BootHub(
+        R"({"user":{"firstRename":true,"totalLv":3,"multiplierWeapon":1.5},"playerData":{"damage":3.2,"health":100000.0}})");
     LoadDuel(true);
     EXPECT_EQ(Avatar()->dmg, 5) << "ceil(3.2 x 1.5)";
     ASSERT_TRUE(RunUntil([&] { return Fm()->canFight; }, 6));
@@ -96,7 +97,7 @@ TEST_F(DuelFixture, FiveTapsInOneFrameFillTheBarAndHitTwoAndAHalfTimesHarder) {
 }
 
 TEST_F(DuelFixture, TournamentWinsCountTheStreakAndRankAndSaveAfterEachDuel) {
-    BootHub(R"({"user":{"totalLv":3}})");
+    BootHub(R"({"user":{"firstRename":true,"totalLv":3}})");
     LoadDuel(true);
     WinDuel();
     auto& u = gm->data.user;
@@ -116,7 +117,7 @@ TEST_F(DuelFixture, TournamentWinsCountTheStreakAndRankAndSaveAfterEachDuel) {
 
 TEST_F(DuelFixture, TheSixthWinInARowStartsANewLadder) {
     BootHub(
-        R"({"user":{"totalLv":3,"currentFight":9,"currentWinStreak":5,"hightestWinStreak":5,"winStreakClaim":4}})");
+        R"({"user":{"firstRename":true,"totalLv":3,"currentFight":9,"currentWinStreak":5,"hightestWinStreak":5,"winStreakClaim":4}})");
     LoadDuel(true);
     WinDuel();
     const auto u = Stored().user;
@@ -128,7 +129,7 @@ TEST_F(DuelFixture, TheSixthWinInARowStartsANewLadder) {
 
 TEST_F(DuelFixture, ALossEndsTheStreakAndKeepsTheLadder) {
     BootHub(
-        R"({"user":{"totalLv":3,"currentFight":3,"currentWinStreak":3,"hightestWinStreak":4,"winStreakClaim":2}})");
+        R"({"user":{"firstRename":true,"totalLv":3,"currentFight":3,"currentWinStreak":3,"hightestWinStreak":4,"winStreakClaim":2}})");
     LoadDuel(true);
     Seconds(4.2f);
     KnockOut(Avatar());
@@ -144,7 +145,8 @@ TEST_F(DuelFixture, ALossEndsTheStreakAndKeepsTheLadder) {
 }
 
 TEST_F(DuelFixture, AChallengerWinOnlyRaisesTheRank) {
-    BootHub(R"({"user":{"totalLv":3,"currentFight":2,"currentWinStreak":2,"hightestWinStreak":2}})");
+    BootHub(
+        R"({"user":{"firstRename":true,"totalLv":3,"currentFight":2,"currentWinStreak":2,"hightestWinStreak":2}})");
     LoadChallenger(7, 90);
     EXPECT_EQ(Npc()->dmg, 7);
     EXPECT_EQ(Npc()->maxHealth, 90);
@@ -158,7 +160,7 @@ TEST_F(DuelFixture, AChallengerWinOnlyRaisesTheRank) {
 }
 
 TEST_F(DuelFixture, AFallenOpponentStopsAttackingAndItsDeathPlaysToTheEnd) {
-    BootHub(R"({"user":{"totalLv":3},"playerData":{"health":100000.0}})");
+    BootHub(R"({"user":{"firstRename":true,"totalLv":3},"playerData":{"health":100000.0}})");
     LoadDuel(true);
     Seconds(5.5f);
     ASSERT_TRUE(Npc()->AttackLoopRunning());

@@ -32,7 +32,8 @@ namespace dueltest {
 class DuelFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr const char* kHubSave = R"({"user":{"totalLv":3},"playerData":{"income":4.0}})";
+    static constexpr const char* kHubSave =
+        R"({"user":{"firstRename":true,"totalLv":3},"playerData":{"income":4.0}})";
 
     // Boots from `save` at `clock` (local, UTC offset 0) and runs until the hub's avatar stands.
     void BootHub(const std::string& save = kHubSave, engine::CivilTime clock = {2026, 12, 29, 10, 0, 0, 0}) {

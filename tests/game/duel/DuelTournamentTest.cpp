@@ -15,8 +15,8 @@ protected:
         engine.Step(kFrame);
     }
     static std::string Save(const std::string& user, double income = 4) {
-        return R"({"user":{"totalLv":3,)" + user + R"(},"playerData":{"income":)" + std::to_string(income) +
-               "}}";
+        return R"({"user":{"firstRename":true,"totalLv":3,)" + user + R"(},"playerData":{"income":)" +
+               std::to_string(income) + "}}";
     }
 };
 

@@ -7,8 +7,9 @@ namespace {
 
 class Boosts : public TutorialFixture {};
 
-constexpr const char* kFourthStage = R"({"user":{"totalLv":4},"tutorialData":{"x2Speed":true}})";
-constexpr const char* kSecondStage = R"({"user":{"totalLv":2}})";
+constexpr const char* kFourthStage =
+    R"({"user":{"firstRename":true,"totalLv":4},"tutorialData":{"x2Speed":true}})";
+constexpr const char* kSecondStage = R"({"user":{"firstRename":true,"totalLv":2}})";
 
 TEST_F(Boosts, TheFirstPowerBoostDoublesForNinetySecondsAndEndsOnTheTickPastThem) {
     StartInStage(kFourthStage);
@@ -65,7 +66,8 @@ TEST_F(Boosts, TheFirstSpeedBoostRunsAtOneAndAHalfAndEndsAtSixtySeconds) {
 }
 
 TEST_F(Boosts, WithAdsOffAPressBoostsAtOnceWithoutAnAdRequest) {
-    StartInStage(R"({"user":{"totalLv":2,"firstX2Speed":false},"tutorialData":{"x2Speed":true}})");
+    StartInStage(
+        R"({"user":{"firstRename":true,"totalLv":2,"firstX2Speed":false},"tutorialData":{"x2Speed":true}})");
     game::RemoteConfigManager::Existing()->shouldShowAds = false;
     auto& sandbox = sdk::MediationSandbox::Of(engine);
     Seconds(3);
@@ -79,7 +81,8 @@ TEST_F(Boosts, WithAdsOffAPressBoostsAtOnceWithoutAnAdRequest) {
 }
 
 TEST_F(Boosts, ARewardedBoostIsHeldByTheButtonAcrossAStageReload) {
-    StartInStage(R"({"user":{"totalLv":2,"firstX2Speed":false},"tutorialData":{"x2Speed":true}})");
+    StartInStage(
+        R"({"user":{"firstRename":true,"totalLv":2,"firstX2Speed":false},"tutorialData":{"x2Speed":true}})");
     auto& sandbox = sdk::MediationSandbox::Of(engine);
     Seconds(3);  // the first ads are loaded
     ASSERT_EQ(ui.Tap("BtnX2Speed"), engine::UiQueryStatus::Ok);
@@ -121,12 +124,15 @@ TEST_P(BoostSteps, ComeFromTheirStageOnWhileTheirFlagIsUnset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, BoostSteps,
-    ::testing::Values(StepCase{R"({"user":{"totalLv":2},"tutorialData":{"x2Speed":true}})", nullptr},
-                      StepCase{R"({"user":{"totalLv":3}})", "BtnX2Speed"},
-                      StepCase{R"({"user":{"totalLv":5},"tutorialData":{"x2Speed":true}})", "BtnX2Power"},
-                      StepCase{R"({"user":{"totalLv":4}})", "BtnX2Speed"},
-                      StepCase{R"({"user":{"totalLv":6},"tutorialData":{"x2Speed":true,"x2Power":true}})",
-                               nullptr}));
+    ::testing::Values(
+        StepCase{R"({"user":{"firstRename":true,"totalLv":2},"tutorialData":{"x2Speed":true}})", nullptr},
+        StepCase{R"({"user":{"firstRename":true,"totalLv":3}})", "BtnX2Speed"},
+        StepCase{R"({"user":{"firstRename":true,"totalLv":5},"tutorialData":{"x2Speed":true}})",
+                 "BtnX2Power"},
+        StepCase{R"({"user":{"firstRename":true,"totalLv":4}})", "BtnX2Speed"},
+        StepCase{
+            R"({"user":{"firstRename":true,"totalLv":6},"tutorialData":{"x2Speed":true,"x2Power":true}})",
+            nullptr}));
 
 }  // namespace
 }  // namespace hudtest

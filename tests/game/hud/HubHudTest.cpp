@@ -6,9 +6,9 @@
 namespace hudtest {
 namespace {
 
-constexpr const char* kHubSave = R"({"user":{"totalLv":2}})";
+constexpr const char* kHubSave = R"({"user":{"firstRename":true,"totalLv":2}})";
 constexpr const char* kBossAgainSave =
-    R"({"user":{"totalLv":2,"bossActive":false},"tutorialData":{"x2Speed":true}})";
+    R"({"user":{"firstRename":true,"totalLv":2,"bossActive":false},"tutorialData":{"x2Speed":true}})";
 
 class HubHud : public HudFixture {};
 
