@@ -77,11 +77,12 @@ TEST_F(HubStations, TheTournamentHostPullsTheAvatarHalfwayToItself) {
 
 TEST_F(HubStations, AStandInPanelLetsTheAvatarWalkAgainWhenClosed) {
     Start();
-    ASSERT_TRUE(game::SafeHouseCtrl::SendTo(game::SafeHouseCtrl::Instance()->NPCUpgradeWeapon()));
-    EXPECT_TRUE(Shown(UiPanelType::PopupWeaponShop));
+    // The chest room is still only a stand-in.
+    ASSERT_TRUE(game::SafeHouseCtrl::SendTo(game::SafeHouseCtrl::Instance()->ChestCoin()));
+    EXPECT_TRUE(Shown(UiPanelType::PopupChestRoom));
     EXPECT_EQ(ui.Tap("BtnClose"), engine::UiQueryStatus::Ok);
     Seconds(0.5);
-    EXPECT_FALSE(Shown(UiPanelType::PopupWeaponShop));
+    EXPECT_FALSE(Shown(UiPanelType::PopupChestRoom));
     EXPECT_TRUE(gm->playerCanMove);
 }
 
