@@ -19,7 +19,7 @@ std::string Field(const std::string& save, const std::string& key) {
 TEST(RunnerDate, AHandshakeFromTheHubsGirlIsPaidAndKeptAfterARestart) {
     auto dir = FreshDir("date");
     auto fixture = dir / "fixture.json";
-    std::ofstream(fixture) << R"({"user":{"totalLv":3},"playerData":{"income":4.0}})";
+    std::ofstream(fixture) << R"({"user":{"firstRename":true,"totalLv":3},"playerData":{"income":4.0}})";
     RunResult date = RunHeadless(dir / "data",
                                  "until scene Gameplay 30\nwait 2\ndebug date\ntap BtnDate\n"
                                  "until panel ScreenDate 30\nprint text HandShakeRewardText\n"
@@ -40,7 +40,7 @@ TEST(RunnerDate, AHandshakeFromTheHubsGirlIsPaidAndKeptAfterARestart) {
 TEST(RunnerDate, TheLeaderboardOpenedTwiceCountsTheTournamentPointsOnce) {
     auto dir = FreshDir("leaderboard");
     auto fixture = dir / "fixture.json";
-    std::ofstream(fixture) << R"({"user":{"totalLv":3}})";
+    std::ofstream(fixture) << R"({"user":{"firstRename":true,"totalLv":3}})";
     RunResult r = RunHeadless(dir / "data",
                               "until scene Gameplay 30\nwait 1\ndebug leaderboard 30\nwait 4\n"
                               "tap BtnContinue\ndebug leaderboard 30\nwait 4\nprint text PlayerRank/Score\n"

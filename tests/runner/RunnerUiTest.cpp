@@ -7,7 +7,7 @@ using namespace runner_test;
 TEST(RunnerUi, TapsAPanelsCloseButtonAndThePanelListFollows) {
     auto dir = FreshDir("ui");
     auto fixture = dir / "save.json";
-    std::ofstream(fixture) << R"({"user":{"totalLv":4},"playerData":{"income":7.0}})";
+    std::ofstream(fixture) << R"({"user":{"firstRename":true,"totalLv":4},"playerData":{"income":7.0}})";
     RunResult r =
         RunHeadless(dir / "data",
                     "until scene Gameplay 30\nwait 2\nbackground\nclock +6000\nforeground\n"
