@@ -351,8 +351,9 @@ TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
     // Every record is there, so no note about a save read in part covers the sky.
     fs::path data = dir / "data";
     ChildRun store = StoreSaveText(
-        data, R"({"setting":{},"user":{"totalLv":2},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
-              R"("petData":{},"tutorialData":{}})");
+        data,
+        R"({"setting":{},"user":{"firstRename":true,"totalLv":2},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
+        R"("petData":{},"tutorialData":{}})");
     ASSERT_EQ(store.exitCode, 0) << store.err;
     fs::path shot = dir / "stage.png";
     ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
@@ -388,7 +389,8 @@ TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
 TEST_F(WindowSmokeTest, TheOfflinePopupShowsItsTitleRewardAndLabelledButtons) {
     // A player at level 4 who earns 7 a kill leaves the game for two hours.
     fs::path data = dir / "data";
-    ChildRun store = StoreSaveText(data, R"({"user":{"totalLv":4},"playerData":{"income":7.0}})");
+    ChildRun store =
+        StoreSaveText(data, R"({"user":{"firstRename":true,"totalLv":4},"playerData":{"income":7.0}})");
     ASSERT_EQ(store.exitCode, 0) << store.err;
     fs::path shot = dir / "offline.png";
     ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
@@ -531,9 +533,9 @@ TEST_F(WindowSmokeTest, AStageHudShowsItsCountersStageBarAndButtonsAndAKillCoinR
     fs::path save = dir / "save.json", script = dir / "hud.txt";
     fs::path fight = dir / "fight.png", landed = dir / "landed.png";
     std::ofstream(save)
-        << R"({"setting":{},"user":{"totalLv":4,"level":2,"wave":1,"bossActive":false,"money":0.0,"gem":25},)"
+        << R"({"setting":{},"user":{"firstRename":true,"totalLv":4,"level":2,"wave":1,"bossActive":false,"money":0.0,"gem":25},)"
            R"("weapon":{},"armor":{},"playerData":{"damage":400.0,"health":3000.0},"skillData":{},"petData":{},)"
-           R"("tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true}})";
+           R"("tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})";
     std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave2 30\nwait 4.7\n"
                           << "screenshot " << fight.string() << "\nwait 3\nscreenshot " << landed.string()
                           << "\nprint text MoneyText\nprint text GemText\n";
@@ -569,8 +571,9 @@ TEST_F(WindowSmokeTest, ADateShowsTheCoupleTheMeterAndTheActionsThenTheLeaderboa
     // A player with six hearts goes on a date from the hub, then opens the leaderboard.
     fs::path save = dir / "save.json", script = dir / "script.txt";
     fs::path date = dir / "date.png", board = dir / "leaderboard.png";
-    std::ofstream(save) << R"({"setting":{},"user":{"totalLv":3,"heartNum":6},"weapon":{},"armor":{},)"
-                        << R"("playerData":{"income":4.0},"skillData":{},"petData":{},"tutorialData":{}})";
+    std::ofstream(save)
+        << R"({"setting":{},"user":{"firstRename":true,"totalLv":3,"heartNum":6},"weapon":{},"armor":{},)"
+        << R"("playerData":{"income":4.0},"skillData":{},"petData":{},"tutorialData":{}})";
     std::ofstream(script)
         << "until scene Gameplay 30\nwait 2\ndebug date\ntap BtnDate\nuntil panel ScreenDate 30\n"
         << "wait 1\nscreenshot " << date.string() << "\ntap BtnHandShake\n"
@@ -655,9 +658,10 @@ TEST_F(WindowSmokeTest, AStageShowsTheOrangeCatPetBesideTheBlueAvatar) {
     fs::path data = dir / "data";
     ChildRun store = StoreSaveText(
         data,
-        R"({"setting":{},"user":{"totalLv":2,"level":1,"wave":2,"bossActive":false},"weapon":{},"armor":{},)"
+        R"({"setting":{},"user":{"firstRename":true,"totalLv":2,"level":1,"wave":2,"bossActive":false},"weapon":{},"armor":{},)"
         R"("playerData":{"damage":40.0,"health":3000.0},"skillData":{},)"
-        R"("petData":{"petUnlock":[0],"currentPetsIndex":0},"tutorialData":{"firstBackToHome":true}})");
+        R"("petData":{"petUnlock":[0],"currentPetsIndex":0},)"
+        R"("tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})");
     ASSERT_EQ(store.exitCode, 0) << store.err;
     fs::path shot = dir / "pet.png";
     // Out of the hub's gate on frame 400, the stage's avatar has just emerged with its pet.

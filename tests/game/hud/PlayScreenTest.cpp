@@ -64,6 +64,7 @@ TEST_F(StageHud, TheFirstWinAdvancesTheLevelAndSavesAtOnce) {
 
 TEST_F(StageHud, HomeCountsThePressAndAsksForTheInterstitialOnlyFromTheThirdStage) {
     Start();
+    gm->data.user.firstRename = true;  // the hub's rename step would stop the hub's time
     auto& sandbox = sdk::MediationSandbox::Of(engine);
     Seconds(3);  // the first ads are loaded
     struct Case {

@@ -108,7 +108,7 @@ protected:
         engine.Clock().SetUtcOffsetMinutes(0);
         engine.Clock().SetLocal(
             engine::DateTime::FromCivil({2026, 12, 29, 10, 0, 0, 0}, engine::DateTimeKind::Local));
-        engine.Prefs().SetString("GameData", R"({"user":{"totalLv":4}})");
+        engine.Prefs().SetString("GameData", R"({"user":{"firstRename":true,"totalLv":4}})");
         ASSERT_TRUE(content::Boot(engine).ok);
         for (int i = 0; i < 1200 && engine.GetActiveScene()->GetName() != "Gameplay"; ++i)
             engine.Step(1 / 60.f);

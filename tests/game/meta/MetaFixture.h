@@ -28,7 +28,7 @@ protected:
         return engine::DateTime::FromCivil({y, mo, d, h, mi, s, 0}, engine::DateTimeKind::Local);
     }
 
-    void Start(const std::string& save = R"({"user":{"totalLv":4}})") {
+    void Start(const std::string& save = R"({"user":{"firstRename":true,"totalLv":4}})") {
         engine.Clock().SetUtcOffsetMinutes(0);
         engine.Clock().SetLocal(At(2026, 12, 29));
         engine.Prefs().SetString("GameData", save);

@@ -22,8 +22,9 @@ protected:
 };
 
 constexpr const char* kWolfStage =
-    R"({"user":{"totalLv":2,"level":1,"wave":2,"bossActive":true},"playerData":{"damage":40.0,"health":3000.0},)"
-    R"("tutorialData":{"firstBackToHome":true},"petData":{"petUnlock":[7],"currentPetsIndex":7}})";
+    R"({"user":{"firstRename":true,"totalLv":2,"level":1,"wave":2,"bossActive":true},"playerData":{"damage":40.0,"health":3000.0},)"
+    R"("tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true},)"
+    R"("petData":{"petUnlock":[7],"currentPetsIndex":7}})";
 
 TEST_F(PetInStage, TheChosenPetComesWithTheAvatarLinkedBothWaysAndFightsItsTargets) {
     Boot(kWolfStage, "Gameplay");
@@ -72,7 +73,8 @@ TEST_F(PetInStage, TheAvatarsFallLeavesThePetWithoutATarget) {
 }
 
 TEST_F(PetInStage, ThePetShopShowsAPetThatStandsStillUntilTheShopCloses) {
-    Boot(R"({"user":{"totalLv":3},"petData":{"petUnlock":[0,2],"currentPetsIndex":0}})", "Gameplay");
+    Boot(R"({"user":{"firstRename":true,"totalLv":3},"petData":{"petUnlock":[0,2],"currentPetsIndex":0}})",
+         "Gameplay");
     auto* cm = game::CharacterManager::Existing();
     cm->petTrans = engine::Ref<engine::GameObject>(engine.CreateGameObject("PetShopSpot"));
     cm->petTrans->GetTransform().SetPosition({6, 0, 6});

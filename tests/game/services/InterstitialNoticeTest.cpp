@@ -24,7 +24,7 @@ struct NoticeGame : BootedServices {
         mediation.SetLoadSeconds(0);
         analytics.SetServerRemoteValue("AppOpenAds", "false");
         analytics.SetServerRemoteValue("AfkCooldown", afkSeconds);
-        Boot(R"({"user":{"totalLv":3,"level":1,"wave":3}})");
+        Boot(R"({"user":{"firstRename":true,"totalLv":3,"level":1,"wave":3}})");
         ASSERT_TRUE(RunUntilScene("Gameplay"));
         RunSeconds(1);
         ASSERT_TRUE(AdManager::Instance()->IsInterstitialAdReady());

@@ -25,7 +25,8 @@ protected:
     // Every record, so nothing of the save is set aside as unreadable; `extra` replaces the skills.
     static std::string Save(const std::string& user, const std::string& weapon = R"({"currentLevel":10})",
                             const std::string& extra = "") {
-        return R"({"setting":{},"user":)" + user + R"(,"weapon":)" + weapon +
+        // The hub's rename step is done: its popup would stop the hub under every shop.
+        return R"({"setting":{},"user":{"firstRename":true,)" + user.substr(1) + R"(,"weapon":)" + weapon +
                R"(,"armor":{},"playerData":{},"petData":{},"tutorialData":{})" +
                (extra.empty() ? R"(,"skillData":{})" : extra) + "}";
     }

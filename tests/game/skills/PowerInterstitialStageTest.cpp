@@ -9,7 +9,7 @@
 namespace avatartest {
 
 namespace {
-const char* kRich = R"({"user":{"totalLv":2,"money":1e15},"weapon":{"currentLevel":85},
+const char* kRich = R"({"user":{"firstRename":true,"totalLv":2,"money":1e15},"weapon":{"currentLevel":85},
                        "playerData":{"damage":100.0,"health":1e9}})";
 }  // namespace
 

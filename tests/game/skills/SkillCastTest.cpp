@@ -16,7 +16,7 @@ namespace avatartest {
 
 namespace {
 
-const char* kSkills = R"({"user":{"totalLv":2,"money":5000},
+const char* kSkills = R"({"user":{"firstRename":true,"totalLv":2,"money":5000},
                          "playerData":{"damage":100.0,"health":1e9},
                          "skillData":{"skillUnlock":5,"currentLv":[1,1,3,1,2]},
                          "tutorialData":{"x2Speed":true,"autoSkill":true}})";
