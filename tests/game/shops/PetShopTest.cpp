@@ -115,5 +115,6 @@ TEST_F(PetShop, TheSkillGridOpensOnTheLastUnlockedCell) {
     ASSERT_EQ(ui.Tap("BtnCloseSkills"), engine::UiQueryStatus::Ok);
     EXPECT_EQ(PopupSkillSort::Instance(), nullptr);
     engine.StepFrames(2);
-    EXPECT_EQ(engine.FindObjectByName("Skill0", true), nullptr);
+    // The stage's skill bar keeps slots named Skill0 to Skill4; the grid's last cell is its own.
+    EXPECT_EQ(engine.FindObjectByName("Skill9", true), nullptr);
 }
