@@ -503,6 +503,76 @@ TEST_F(WindowSmokeTest, AStageShowsTheBlueAvatarFightingAmongTheRedEnemies) {
     EXPECT_GT(red, 1500) << "no enemy near the avatar";
 }
 
+// Pixels of the image's rows from top to bottom (top-down) that pass.
+template <class Pass>
+int CountPixels(const testpng::Image& img, int top, int bottom, Pass pass) {
+    int n = 0;
+    for (int y = std::max(0, top); y < std::min(img.height, bottom); ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (pass(img.At(x, y))) ++n;
+    return n;
+}
+
+TEST_F(WindowSmokeTest, ThreeSkillsCastInAStageFightEachShowTheirEffect) {
+    fs::path data = dir / "data";
+    ChildRun store = StoreSaveText(
+        data,
+        R"({"setting":{},"user":{"totalLv":2,"level":1,"wave":1,"bossActive":false,"money":0.0,"gem":0},)"
+        R"("weapon":{},"armor":{},"playerData":{"damage":6.0,"health":1000000.0},)"
+        R"("skillData":{"skillUnlock":5,"currentLv":[2,2,2,2,2]},"petData":{},)"
+        R"("tutorialData":{"firstBackToHome":true,"firstUseSkill":true}})");
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    const fs::path none = dir / "none.png", meteor = dir / "meteor.png", slash = dir / "slash.png",
+                   wind = dir / "wind.png", script = dir / "skills.txt";
+    // Into the first stage, then a cast of the meteor, the slash and the wind as the enemies close in.
+    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\nwait 4\n"
+                          << "screenshot " << none.string() << "\nskill 4\nwait 1.2\nscreenshot "
+                          << meteor.string() << "\nwait 2\nskill 2\nwait 0.5\nscreenshot " << slash.string()
+                          << "\nwait 2\nskill 1\nwait 0.6\nscreenshot " << wind.string() << "\n";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    struct Look {
+        const char* what;
+        bool (*pass)(const uint8_t*);
+        float top, bottom;  // rows, as fractions of the height
+    };
+    // Glowing orange: the impact's ring and sparks. Pale yellow: the slash's ring. A pale blue
+    // veil over the green ground round the avatar: the wind's disc. All below the HUD's stat row.
+    const Look looks[] = {
+        {"orange",
+         [](const uint8_t* p) {
+             return p[0] > 180 && p[1] > 60 && p[1] < 190 && p[2] < 110 && p[0] - p[1] > 50;
+         },
+         0.25f, 0.9f},
+        {"yellow",
+         [](const uint8_t* p) {
+             return p[0] > 170 && p[1] > 190 && p[2] < 170 && p[0] > p[2] + 50 && p[1] + 30 > p[0];
+         },
+         0.25f, 0.9f},
+        {"veil",
+         [](const uint8_t* p) { return p[0] > 100 && p[2] > p[0] + 15 && p[1] > p[2] + 15 && p[1] < 235; },
+         0.6f, 0.85f},
+    };
+    const fs::path shots[] = {none, meteor, slash, wind};
+    int counts[4][3] = {};
+    for (int s = 0; s < 4; ++s) {
+        testpng::Image img = testpng::Load(shots[s]);
+        ASSERT_EQ(img.error, "") << shots[s];
+        const auto row = [&](float at) { return static_cast<int>(at * static_cast<float>(img.height)); };
+        for (int l = 0; l < 3; ++l)
+            counts[s][l] = CountPixels(img, row(looks[l].top), row(looks[l].bottom), looks[l].pass);
+    }
+    std::stringstream table;
+    for (int s = 0; s < 4; ++s)
+        table << shots[s].filename() << ": orange " << counts[s][0] << ", yellow " << counts[s][1]
+              << ", veil " << counts[s][2] << "\n";
+    for (int effect = 0; effect < 3; ++effect)
+        EXPECT_GT(counts[effect + 1][effect], 3 * counts[0][effect] + 400)
+            << looks[effect].what << " of " << shots[effect + 1].filename() << "\n"
+            << table.str();
+}
+
 TEST_F(WindowSmokeTest, TheReviveOfferShowsItsHeartAndItsAdButtonOverTheBossFight) {
     fs::path data = dir / "data";
     ChildRun store =
