@@ -2,6 +2,7 @@
 
 #include "content/scenes/AvatarTemplates.h"
 #include "content/scenes/HubAndModeScenes.h"
+#include "content/scenes/HubNpcs.h"
 #include "content/scenes/StageSet.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,6 +15,7 @@
 #include "game/hub/MailBox.h"
 #include "game/hub/NPCAchievment.h"
 #include "game/hub/NPCFightTour.h"
+#include "game/hub/NPCGirl.h"
 #include "game/hub/NPCPetShop.h"
 #include "game/hub/NPCSKillShop.h"
 #include "game/hub/NPCSlapTour.h"
@@ -169,6 +171,9 @@ void BuildHubScene(engine::Engine& e) {
         if (s.name == "ChestGem") hub->chestGem = station;
         if (s.name == "LuckyWheel") hub->luckyWheel = station;
     }
+    HubNpcs::BuildChallengers(e);
+    HubNpcs::BuildWalkers(e);
+    hub->npcDate = engine::Ref<engine::GameObject>(&HubNpcs::BuildGirl(e)->GetGameObject());
 }
 
 }  // namespace content
