@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "game/hub/GymLevel.h"
+#include "game/hub/HubJoystick.h"
 #include "game/hud/ExpClaim.h"
 #include "game/hud/GemClaimFx.h"
 #include "game/hud/GemTween.h"
@@ -243,6 +244,7 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
     ring.a = 0.35f;
     panel.joystick =
         RefOf(Theme::Shape(go, "Joystick", engine::SpriteShape::Ring, ring, {240, 240}, {-330, -560}));
+    panel.joystick->AddComponent<game::HubJoystick>();
     auto* hint = Plate(go, "MoveTut", {300, 70}, {-330, -730});
     Theme::Text(hint->GetGameObject(), "MoveTutLabel", "Drag to move", ThemeText::Caption, ThemeSurface::Dark,
                 {280, 60});

@@ -105,9 +105,13 @@ bool PlayScreen::ShowOfferAds() {
 }
 
 std::vector<PlayScreen::Bound> PlayScreen::Controls() const {
-    return {{backToHomeButton, &PlayScreen::BackToHome}, {buttonBoss, &PlayScreen::BossButton},
-            {pvpInteractButton, &PlayScreen::GoToFight}, {pvpInteractButtonAd, &PlayScreen::GoToFightAd},
-            {girlInteractButton, &PlayScreen::GoToDate}, {girlInteractButtonAd, &PlayScreen::GoToDateAd}};
+    return {{backToHomeButton, &PlayScreen::BackToHome},
+            {buttonBoss, &PlayScreen::BossButton},
+            {pvpInteractButton, &PlayScreen::GoToFight},
+            {pvpInteractButtonAd, &PlayScreen::GoToFightAd},
+            {girlInteractButton, &PlayScreen::GoToDate},
+            {girlInteractButtonAd, &PlayScreen::GoToDateAd},
+            {btnRename, &PlayScreen::Rename}};
 }
 
 void PlayScreen::RegisterEvent() {
