@@ -136,7 +136,7 @@ game::PvPNPCManager* HubNpcs::BuildChallengers(engine::Engine& e) {
     auto* manager = root->AddComponent<game::PvPNPCManager>();
     manager->pvpNumber = kChallengers;
     for (int t = 0; t < kTiers; ++t) manager->pvpTemplates.push_back(Challenger(t));
-    const std::vector<glm::vec3> spots{{-3, 0, 2}, {3, 0, 2}, {0, 0, -9}};
+    const std::vector<glm::vec3> spots{{-3, 0, 2}, {3, 0, 2}, {-6, 0, 13}};
     const int tiers[] = {1, 2, 3};
     for (int i = 0; i < kChallengers; ++i) {
         engine::GameObject* spot =

@@ -253,6 +253,8 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
     auto* rename = Theme::Button(go, "BtnRename", ThemeButton::Secondary, {300, 100}, {-360, kCounterY - 130},
                                  "Your Name");
     panel.btnRename = RefOf(rename);
+    panel.btnSetting = RefOf(Theme::Button(go, "BtnSetting", ThemeButton::Secondary, {260, 100},
+                                           {380, kCounterY - 130}, "Settings"));
     if (auto* t = rename->GetTransform().Find("Text"))
         panel.renameText = Ref<engine::Label>(t->GetComponent<engine::Label>());
     panel.pvpInteractButton =

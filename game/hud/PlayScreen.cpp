@@ -111,7 +111,8 @@ std::vector<PlayScreen::Bound> PlayScreen::Controls() const {
             {pvpInteractButtonAd, &PlayScreen::GoToFightAd},
             {girlInteractButton, &PlayScreen::GoToDate},
             {girlInteractButtonAd, &PlayScreen::GoToDateAd},
-            {btnRename, &PlayScreen::Rename}};
+            {btnRename, &PlayScreen::Rename},
+            {btnSetting, &PlayScreen::ShowSetting}};
 }
 
 void PlayScreen::RegisterEvent() {
@@ -175,7 +176,8 @@ void PlayScreen::Init() {
 
 void PlayScreen::CheckScene(bool active) {
     SetActive(warningText, false);
-    for (auto* hubOnly : {&joystick, &moveTut, &emojiButton, &btnRename}) SetActive(*hubOnly, active);
+    for (auto* hubOnly : {&joystick, &moveTut, &emojiButton, &btnRename, &btnSetting})
+        SetActive(*hubOnly, active);
     for (auto* stageOnly : {&infor, &gymLevel, &gymItemView, &homeButton, &skill})
         SetActive(*stageOnly, !active);
     SetActive(buttonOpenChess, false);
@@ -439,6 +441,11 @@ void PlayScreen::BackToHome() {
 
 void PlayScreen::Rename() {
     OptionalPanel::Show(UiPanelType::PopupRename);
+}
+
+void PlayScreen::ShowSetting() {
+    AudioAssistant::Shot(TypeSound::Button);
+    OptionalPanel::Show(UiPanelType::PopupSetting);
 }
 
 void PlayScreen::ShowSkillPreview() {

@@ -51,7 +51,8 @@ TEST(RunnerHub, ANameWithQuotesABackslashAndChineseTypedIntoTheRenamePopupSurviv
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(Block(first.out, 0), "PopupRename\nPlayScreen\n");
     EXPECT_EQ(Block(first.out, 1), "PlayScreen\n");
-    RunResult again = RunHeadless(dir, "until scene Gameplay 30\nwait 1\nprint save\nprint text NameLabel/Text\n");
+    RunResult again =
+        RunHeadless(dir, "until scene Gameplay 30\nwait 1\nprint save\nprint text NameLabel/Text\n");
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_NE(again.out.find(R"("name":"Rex\"Ké\\v\" 李")"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("Rex\"Ké\\v\" 李\n"), std::string::npos) << "the label shows it as typed";
