@@ -1,6 +1,7 @@
 #include "content/scenes/HubScene.h"
 
 #include "content/scenes/AvatarTemplates.h"
+#include "content/scenes/HubNpcs.h"
 #include "content/scenes/ShopStations.h"
 #include "content/scenes/StageSet.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -14,6 +15,7 @@
 #include "game/hub/MailBox.h"
 #include "game/hub/NPCAchievment.h"
 #include "game/hub/NPCFightTour.h"
+#include "game/hub/NPCGirl.h"
 #include "game/hub/NPCPetShop.h"
 #include "game/hub/NPCSKillShop.h"
 #include "game/hub/NPCSlapTour.h"
@@ -25,8 +27,8 @@ const glm::vec3 HubScene::kAvatarSpawn{0, 0, -6};
 
 const std::vector<HubStationLayout>& HubScene::Stations() {
     static const std::vector<HubStationLayout> stations{
-        {"MailBox", "Daily reward", {-6, 0, -2}, {0.25f, 0.55f, 0.95f, 1}},
-        {"NPCFightTour", "Fight tournament", {6, 0, -2}, {0.9f, 0.25f, 0.25f, 1}},
+        {"MailBox", "Daily reward", {-4.5f, 0, -3}, {0.25f, 0.55f, 0.95f, 1}},
+        {"NPCFightTour", "Tournament", {4.5f, 0, -3}, {0.9f, 0.25f, 0.25f, 1}},
         {"NPCPetShop", "Pet shop", {-6, 0, 4}, {0.95f, 0.55f, 0.75f, 1}},
         {"NPCSKillShop", "Skills", {6, 0, 4}, {0.6f, 0.35f, 0.9f, 1}},
         {"NPCAchievment", "Achievements", {-11, 0, -9}, {0.95f, 0.8f, 0.2f, 1}},
@@ -144,8 +146,12 @@ game::GatePoint* BuildGate(engine::Engine& e) {
 void BuildHubScene(engine::Engine& e) {
     StageSetLook look;
     look.groundSize = {2 * HubScene::kRoomHalf, 2 * HubScene::kRoomHalf};
-    look.tileColor = {0.62f, 0.66f, 0.72f, 1};
-    look.tileColorAlt = {0.55f, 0.59f, 0.66f, 1};
+    // Dark enough that the white labels over it read.
+    look.tileColor = {0.40f, 0.44f, 0.52f, 1};
+    look.tileColorAlt = {0.34f, 0.38f, 0.46f, 1};
+    // Higher and farther back than a stage's, so the stations on both sides stay in view.
+    look.cameraOffset = {0, 11, -12};
+    look.cameraAim = {0, 0, 5};
     StageSet set = StageSet::Build(e, look);
     engine::GameObject* spawns = e.CreateGameObject("SpawnPoints");
     game::CharacterManager* cm =
@@ -170,6 +176,9 @@ void BuildHubScene(engine::Engine& e) {
         if (s.name == "LuckyWheel") hub->luckyWheel = station;
     }
     AddShopStations(e);
+    HubNpcs::BuildChallengers(e);
+    HubNpcs::BuildWalkers(e);
+    hub->npcDate = engine::Ref<engine::GameObject>(&HubNpcs::BuildGirl(e)->GetGameObject());
 }
 
 }  // namespace content

@@ -861,3 +861,44 @@ TEST_F(WindowSmokeTest, TheWeaponShopShowsBothTiersAndTheForgeFlashesTheSwordAft
             if (Luma(flash.At(x, y)) > 170) ++white;
     EXPECT_GT(white, 3000) << "no flashing sword";
 }
+
+TEST_F(WindowSmokeTest, TheHubShowsTheAvatarAmongItsStationsAndTheSettingsPopupShowsItsToggles) {
+    // A level-three player who has named the avatar stands in the hub, then opens the settings
+    // and turns the music off.
+    fs::path save = dir / "save.json", script = dir / "hub.txt";
+    fs::path hub = dir / "hub.png", settings = dir / "settings.png";
+    std::ofstream(save)
+        << R"({"setting":{},"user":{"totalLv":3,"name":"Rex","firstRename":true},"weapon":{},)"
+           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{}})";
+    std::ofstream(script) << "until scene Gameplay 30\nwait 3\nscreenshot " << hub.string()
+                          << "\ntap BtnSetting\nwait 1\ntap BtnMusic\nwait 0.5\nscreenshot "
+                          << settings.string() << "\nprint text Window/Title\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Settings\n");
+
+    testpng::Image img = testpng::Load(hub);
+    ASSERT_EQ(img.error, "");
+    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    EXPECT_GT(Look(img, top(270, 585), 5).blueDominance, 40) << "the avatar in the middle";
+    // The stations' blocks in their colours on both sides of it: the pet shop's pink, the skill
+    // trainer's purple, the mailbox's blue and the tournament host's red.
+    Region pet = Look(img, top(60, 365), 6), skills = Look(img, top(478, 365), 6);
+    EXPECT_GT(pet.redDominance, 10) << "pet shop";
+    EXPECT_GT(skills.blueDominance, 20) << "skills";
+    EXPECT_GE(RegionContrast(img, {270, img.height - 1 - 515}, 30, 10), content::Contrast::kMinimumText)
+        << "the avatar's name";
+
+    testpng::Image pop = testpng::Load(settings);
+    ASSERT_EQ(pop.error, "");
+    EXPECT_GT(Look(pop, top(270, 640), 5).meanLuma, 220) << "the cream card";
+    const uint8_t* on = pop.At(320, 425);
+    EXPECT_GT(on[1], on[0] + 40) << "sound on: green";
+    EXPECT_LT(Look(pop, top(318, 500), 2).meanLuma, 100) << "music off: dark";
+    EXPECT_GE(RegionContrast(pop, {370, pop.height - 1 - 500}, 30, 10), content::Contrast::kMinimumText)
+        << "the OFF label";
+    EXPECT_GE(RegionContrast(pop, {270, pop.height - 1 - 340}, 80, 15), content::Contrast::kMinimumText)
+        << "the title";
+}
