@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
@@ -19,7 +20,9 @@
 #include "game/hub/NPCPetShop.h"
 #include "game/hub/NPCSKillShop.h"
 #include "game/hub/NPCSlapTour.h"
+#include "game/hub/ObstructionFader.h"
 #include "game/hub/SafeHouseCtrl.h"
+#include "game/hub/TutorialManager.h"
 
 namespace content {
 
@@ -141,6 +144,22 @@ game::GatePoint* BuildGate(engine::Engine& e) {
     return gate;
 }
 
+// The guide that points the avatar to the gate until the first stage is done.
+void BuildGateGuide(engine::Engine& e, game::GatePoint& gate) {
+    engine::GameObject* root = e.CreateGameObject("TutorialManager");
+    auto* tut = root->AddComponent<game::TutorialManager>();
+    engine::GameObject* fx = Point(e, "GuideParticle", nullptr, {0, 0.2f, 0});
+    auto* emitter = fx->AddComponent<engine::ParticleEmitter>();
+    emitter->spreadAngle = 4;
+    emitter->startSpeed = 3;
+    emitter->lifetime = 0.6f;
+    emitter->emissionRate = 24;
+    emitter->startSize = 0.25f;
+    emitter->startColor = {0.4f, 0.85f, 1, 1};
+    tut->particle = engine::Ref<engine::GameObject>(fx);
+    tut->gatePoint = engine::Ref<engine::GameObject>(&gate.GetGameObject());
+}
+
 }  // namespace
 
 void BuildHubScene(engine::Engine& e) {
@@ -149,17 +168,20 @@ void BuildHubScene(engine::Engine& e) {
     // Dark enough that the white labels over it read.
     look.tileColor = {0.40f, 0.44f, 0.52f, 1};
     look.tileColorAlt = {0.34f, 0.38f, 0.46f, 1};
-    // Higher and farther back than a stage's, so the stations on both sides stay in view.
-    look.cameraOffset = {0, 11, -12};
-    look.cameraAim = {0, 0, 5};
     StageSet set = StageSet::Build(e, look);
     engine::GameObject* spawns = e.CreateGameObject("SpawnPoints");
     game::CharacterManager* cm =
         AvatarTemplates::AddCharacterManager(e, false, {Point(e, "Spawn0", spawns, HubScene::kAvatarSpawn)});
-    if (engine::GameObject* anchor = cm->followCamPos.Get()) set.Follow(*anchor, 0.35f);
+    if (engine::GameObject* anchor = cm->followCamPos.Get()) {
+        set.Follow(*anchor, 0.35f);
+        // Walls between the camera and the avatar turn see-through.
+        set.camera->GetGameObject().AddComponent<game::ObstructionFader>()->tracked =
+            engine::Ref<engine::GameObject>(anchor);
+    }
     BuildWalls(e);
     game::GatePoint* gate = BuildGate(e);
     cm->gatePoint = engine::Ref<game::GatePoint>(gate);
+    BuildGateGuide(e, *gate);
 
     engine::GameObject* root = e.CreateGameObject("SafeHouse");
     auto* hub = root->AddComponent<game::SafeHouseCtrl>();
