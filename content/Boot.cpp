@@ -110,7 +110,8 @@ BootResult Boot(engine::Engine& engine) {
     game::RegisterHudFeatures();
     RegisterScenes(engine);
     game::QVVibrate::SetHaptics(sdk::IHaptics::Of(engine));
-    engine.LoadScene(static_cast<int>(game::SceneIndex::Logo));
+    // The logo is on the first frame shown.
+    engine.LoadSceneNow(static_cast<int>(game::SceneIndex::Logo));
     return result;
 }
 

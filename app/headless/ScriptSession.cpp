@@ -9,6 +9,7 @@
 #include "content/DebugCommands.h"
 #include "content/SdkCommands.h"
 #include "engine/core/DateTime.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
 #include "game/combat/CharacterManager.h"
 #include "game/combat/PetBase.h"
@@ -18,6 +19,7 @@
 #include "game/core/ui/GUIManager.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UiPanelType.h"
+#include "game/hub/HubJoystick.h"
 
 namespace app {
 namespace {
@@ -67,6 +69,8 @@ const std::vector<ScriptSession::Command>& ScriptSession::Commands() {
          &ScriptSession::Debug},
         {"screenshot", "screenshot FILE", &ScriptSession::Screenshot},
         {"print", "print WHAT", &ScriptSession::Print},
+        {"stick", "stick X Y SECONDS", &ScriptSession::Stick},
+        {"type", "type TEXT...", &ScriptSession::Type},
     };
     return commands;
 }
@@ -358,6 +362,35 @@ int ScriptSession::Print(const Words& w, std::string& error) {
         }
     error = "unknown print '" + w[1] + "'";
     return ExitStatus::BadCommand;
+}
+
+// Holds the hub's stick at (X, Y), each from -1 to 1, for the seconds, then lets it go.
+int ScriptSession::Stick(const Words& w, std::string& error) {
+    double x = 0, y = 0, s = 0;
+    auto axis = [](const std::string& text, double& out) {
+        try {
+            size_t used = 0;
+            out = std::stod(text, &used);
+            return used == text.size() && out >= -1 && out <= 1;
+        } catch (...) {
+            return false;
+        }
+    };
+    if (w.size() != 4 || !axis(w[1], x) || !axis(w[2], y) || !ParseRunSeconds(w[3], s)) return Usage(error);
+    game::HubJoystick::Hold(_engine, {static_cast<float>(x), static_cast<float>(y)});
+    StepFrames(FramesFor(s));
+    game::HubJoystick::Release(_engine);
+    return ExitStatus::Ok;
+}
+
+// Types the words, joined by single spaces, into the text field that has the focus (tap it
+// first), as a keyboard would; it takes effect on the next frame.
+int ScriptSession::Type(const Words& w, std::string& error) {
+    if (w.size() < 2) return Usage(error);
+    std::string text = w[1];
+    for (size_t i = 2; i < w.size(); ++i) text += " " + w[i];
+    engine::EventSystem::Of(_engine).QueueText(text);
+    return ExitStatus::Ok;
 }
 
 int ScriptSession::PrintSave(const Words& w, std::string& error) {

@@ -70,6 +70,8 @@ private:
     int Debug(const Words& w, std::string& error);
     int Screenshot(const Words& w, std::string& error);
     int Print(const Words& w, std::string& error);
+    int Stick(const Words& w, std::string& error);
+    int Type(const Words& w, std::string& error);
     int PrintSave(const Words& w, std::string& error);
     int PrintData(const Words& w, std::string& error);
     int PrintPref(const Words& w, std::string& error);

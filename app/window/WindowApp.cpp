@@ -15,6 +15,7 @@
 #include "app/window/WindowFontMetrics.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace app {
@@ -174,6 +175,9 @@ int RunScripted(WindowLoop& loop, engine::Engine& engine, const WindowOptions& o
 int RunFree(WindowLoop& loop, engine::Engine& engine, const WindowOptions& options) {
     const int framesWanted = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : 1);
     const bool fixedSteps = framesWanted > 0;
+    // Played in real time, a frame must not wait for a navigation mesh: agents stand until it is
+    // built. Fixed steps keep their frames the same whatever the worker's speed.
+    engine.GetSystem<engine::NavMeshWorld>().waitForWorkerBuild = fixedSteps;
     int framesRun = 0;
     double elapsed = FramePacer::TargetPeriod(engine.GetPlatform().targetFrameRate);
     int result = kWindowOk;

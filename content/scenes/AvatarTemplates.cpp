@@ -156,6 +156,8 @@ void HubEmojis(engine::GameObject& go, game::PlayerController& pc) {
 
 void BuildHub(engine::GameObject& go, int tier) {
     BuildBody(go, tier);
+    // The controller is the avatar's one collider here, so a trigger hears it once.
+    go.GetComponent<engine::CapsuleCollider>()->SetEnabled(false);
     go.AddComponent<engine::Animator>()->SetController(engine::AnimatorControllerLibrary::Get("Player"));
     auto* cc = go.AddComponent<engine::CharacterController>();
     cc->center = {0, 1, 0};

@@ -1,12 +1,14 @@
 #include "content/scenes/HubScene.h"
 
 #include "content/scenes/AvatarTemplates.h"
+#include "content/scenes/HubNpcs.h"
 #include "content/scenes/ShopStations.h"
 #include "content/scenes/StageSet.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
@@ -14,10 +16,13 @@
 #include "game/hub/MailBox.h"
 #include "game/hub/NPCAchievment.h"
 #include "game/hub/NPCFightTour.h"
+#include "game/hub/NPCGirl.h"
 #include "game/hub/NPCPetShop.h"
 #include "game/hub/NPCSKillShop.h"
 #include "game/hub/NPCSlapTour.h"
+#include "game/hub/ObstructionFader.h"
 #include "game/hub/SafeHouseCtrl.h"
+#include "game/hub/TutorialManager.h"
 
 namespace content {
 
@@ -25,8 +30,8 @@ const glm::vec3 HubScene::kAvatarSpawn{0, 0, -6};
 
 const std::vector<HubStationLayout>& HubScene::Stations() {
     static const std::vector<HubStationLayout> stations{
-        {"MailBox", "Daily reward", {-6, 0, -2}, {0.25f, 0.55f, 0.95f, 1}},
-        {"NPCFightTour", "Fight tournament", {6, 0, -2}, {0.9f, 0.25f, 0.25f, 1}},
+        {"MailBox", "Daily reward", {-4.5f, 0, -3}, {0.25f, 0.55f, 0.95f, 1}},
+        {"NPCFightTour", "Tournament", {4.5f, 0, -3}, {0.9f, 0.25f, 0.25f, 1}},
         {"NPCPetShop", "Pet shop", {-6, 0, 4}, {0.95f, 0.55f, 0.75f, 1}},
         {"NPCSKillShop", "Skills", {6, 0, 4}, {0.6f, 0.35f, 0.9f, 1}},
         {"NPCAchievment", "Achievements", {-11, 0, -9}, {0.95f, 0.8f, 0.2f, 1}},
@@ -139,21 +144,44 @@ game::GatePoint* BuildGate(engine::Engine& e) {
     return gate;
 }
 
+// The guide that points the avatar to the gate until the first stage is done.
+void BuildGateGuide(engine::Engine& e, game::GatePoint& gate) {
+    engine::GameObject* root = e.CreateGameObject("TutorialManager");
+    auto* tut = root->AddComponent<game::TutorialManager>();
+    engine::GameObject* fx = Point(e, "GuideParticle", nullptr, {0, 0.2f, 0});
+    auto* emitter = fx->AddComponent<engine::ParticleEmitter>();
+    emitter->spreadAngle = 4;
+    emitter->startSpeed = 3;
+    emitter->lifetime = 0.6f;
+    emitter->emissionRate = 24;
+    emitter->startSize = 0.25f;
+    emitter->startColor = {0.4f, 0.85f, 1, 1};
+    tut->particle = engine::Ref<engine::GameObject>(fx);
+    tut->gatePoint = engine::Ref<engine::GameObject>(&gate.GetGameObject());
+}
+
 }  // namespace
 
 void BuildHubScene(engine::Engine& e) {
     StageSetLook look;
     look.groundSize = {2 * HubScene::kRoomHalf, 2 * HubScene::kRoomHalf};
-    look.tileColor = {0.62f, 0.66f, 0.72f, 1};
-    look.tileColorAlt = {0.55f, 0.59f, 0.66f, 1};
+    // Dark enough that the white labels over it read.
+    look.tileColor = {0.40f, 0.44f, 0.52f, 1};
+    look.tileColorAlt = {0.34f, 0.38f, 0.46f, 1};
     StageSet set = StageSet::Build(e, look);
     engine::GameObject* spawns = e.CreateGameObject("SpawnPoints");
     game::CharacterManager* cm =
         AvatarTemplates::AddCharacterManager(e, false, {Point(e, "Spawn0", spawns, HubScene::kAvatarSpawn)});
-    if (engine::GameObject* anchor = cm->followCamPos.Get()) set.Follow(*anchor, 0.35f);
+    if (engine::GameObject* anchor = cm->followCamPos.Get()) {
+        set.Follow(*anchor, 0.35f);
+        // Walls between the camera and the avatar turn see-through.
+        set.camera->GetGameObject().AddComponent<game::ObstructionFader>()->tracked =
+            engine::Ref<engine::GameObject>(anchor);
+    }
     BuildWalls(e);
     game::GatePoint* gate = BuildGate(e);
     cm->gatePoint = engine::Ref<game::GatePoint>(gate);
+    BuildGateGuide(e, *gate);
 
     engine::GameObject* root = e.CreateGameObject("SafeHouse");
     auto* hub = root->AddComponent<game::SafeHouseCtrl>();
@@ -170,6 +198,9 @@ void BuildHubScene(engine::Engine& e) {
         if (s.name == "LuckyWheel") hub->luckyWheel = station;
     }
     AddShopStations(e);
+    HubNpcs::BuildChallengers(e);
+    HubNpcs::BuildWalkers(e);
+    hub->npcDate = engine::Ref<engine::GameObject>(&HubNpcs::BuildGirl(e)->GetGameObject());
 }
 
 }  // namespace content

@@ -44,9 +44,12 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, c
     return *go;
 }
 
+// Flat shapes sit this far above the ground, so the ground never shows through them.
+constexpr float kAboveGround = 0.04f;
+
 // The translucent shape that shows where a volume hits.
 void Shape(engine::GameObject& go, engine::PrimitiveShape shape, const glm::vec3& scale, glm::vec4 color) {
-    engine::GameObject& look = Child(go, "Look");
+    engine::GameObject& look = Child(go, "Look", {0, kAboveGround, 0});
     look.GetTransform().localScale = scale;
     auto* r = look.AddComponent<engine::MeshRenderer>(shape, color);
     r->unlit = true;

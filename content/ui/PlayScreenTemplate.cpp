@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "game/hub/GymLevel.h"
+#include "game/hub/HubJoystick.h"
 #include "game/hub/MissionUI.h"
 #include "game/hub/OpenChestButton.h"
 #include "game/hud/ExpClaim.h"
@@ -255,6 +256,7 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
     ring.a = 0.35f;
     panel.joystick =
         RefOf(Theme::Shape(go, "Joystick", engine::SpriteShape::Ring, ring, {240, 240}, {-330, -560}));
+    panel.joystick->AddComponent<game::HubJoystick>();
     auto* hint = Plate(go, "MoveTut", {300, 70}, {-330, -730});
     Theme::Text(hint->GetGameObject(), "MoveTutLabel", "Drag to move", ThemeText::Caption, ThemeSurface::Dark,
                 {280, 60});
@@ -263,6 +265,8 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
     auto* rename = Theme::Button(go, "BtnRename", ThemeButton::Secondary, {300, 100}, {-360, kCounterY - 130},
                                  "Your Name");
     panel.btnRename = RefOf(rename);
+    panel.btnSetting = RefOf(Theme::Button(go, "BtnSetting", ThemeButton::Secondary, {260, 100},
+                                           {380, kCounterY - 130}, "Settings"));
     if (auto* t = rename->GetTransform().Find("Text"))
         panel.renameText = Ref<engine::Label>(t->GetComponent<engine::Label>());
     panel.pvpInteractButton =

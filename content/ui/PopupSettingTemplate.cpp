@@ -40,13 +40,14 @@ void BuildPopupSetting(engine::GameObject& go) {
     auto* dim = Theme::Dim(go);
     dim->raycastTarget = true;
     auto* closeBg = dim->GetGameObject().AddComponent<engine::Button>();
-    // The backdrop closes the popup too, and says so under the card.
-    Theme::Text(dim->GetGameObject(), "Hint", "Tap outside to close", ThemeText::Caption, ThemeSurface::Dark,
-                {700, 60}, {0, -460});
+    auto* hint = Theme::Shape(dim->GetGameObject(), "CloseHint", engine::SpriteShape::RoundedRect,
+                              Theme::Colors().dark, {560, 90}, {0, -480});
+    Theme::Text(hint->GetGameObject(), "Text", "Tap outside to close", ThemeText::Caption, ThemeSurface::Dark,
+                {540, 80});
     engine::GameObject& card = Theme::Card(go, "Window", {860, 760}, {0, 0}, "Settings")->GetGameObject();
-    Row sound = ToggleRow(card, "Sound", "Sound", 150);
-    Row music = ToggleRow(card, "Music", "Music", 0);
-    Row vibrate = ToggleRow(card, "Vibrate", "Vibration", -150);
+    Row sound = ToggleRow(card, "Sound", "Sound", 110);
+    Row music = ToggleRow(card, "Music", "Music", -40);
+    Row vibrate = ToggleRow(card, "Vibrate", "Vibration", -190);
     auto* close = Theme::Button(card, "BtnClose", ThemeButton::Close, {110, 110}, {385, 325});
     panel->btnSound = engine::Ref<engine::Button>(sound.button);
     panel->btnMusic = engine::Ref<engine::Button>(music.button);

@@ -449,6 +449,27 @@ void Engine::UnloadScene(Scene& scene) {
     }
 }
 
+void Engine::ActivateScene(int buildIndex) {
+    const SceneDef& def = _sceneDefs.at(buildIndex);
+    UnloadScene(*_activeScene);
+    auto old = std::move(_activeScene);
+    _activeScene = std::make_unique<Scene>(def.name, buildIndex);
+    old.reset();
+    BeginBatch();
+    if (def.builder) def.builder(*this);
+    EndBatch();
+}
+
+bool Engine::LoadSceneNow(int buildIndex) {
+    if (!HasScene(buildIndex)) {
+        _log.Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: it is not registered");
+        return false;
+    }
+    ActivateScene(buildIndex);
+    return true;
+}
+
 void Engine::ProcessSceneLoad() {
     for (auto& op : _pendingUnloads) {
         op->progress = 1;
@@ -466,14 +487,7 @@ void Engine::ProcessSceneLoad() {
     if (!load.op->allowSceneActivation) return;
     auto op = load.op;
     _pendingLoads.erase(_pendingLoads.begin());
-    const SceneDef& def = _sceneDefs.at(op->buildIndex);
-    UnloadScene(*_activeScene);
-    auto old = std::move(_activeScene);
-    _activeScene = std::make_unique<Scene>(def.name, op->buildIndex);
-    old.reset();
-    BeginBatch();
-    if (def.builder) def.builder(*this);
-    EndBatch();
+    ActivateScene(op->buildIndex);
     op->progress = 1;
     op->isDone = true;
 }

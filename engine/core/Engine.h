@@ -107,6 +107,9 @@ public:
     // at the next scene-activation point once allowSceneActivation is set.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
+    // Replaces the active scene at once, without a load's frames: the first scene of a launch is
+    // then on the first frame shown. Not while a frame runs.
+    bool LoadSceneNow(int buildIndex);
     Scene* GetActiveScene() const { return _activeScene.get(); }
     Scene* GetPersistentScene() const { return _persistentScene.get(); }
     // Frames a background load takes to reach 0.9.
@@ -201,6 +204,7 @@ private:
     template <class Fn>
     void ForEachSystem(Fn&& fn);
     void ProcessDestroys();
+    void ActivateScene(int buildIndex);
     void ProcessSceneLoad();
     void UnloadScene(Scene& scene);
     void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);

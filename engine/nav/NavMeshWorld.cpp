@@ -7,10 +7,13 @@
 #include <recastnavigation/DetourPathCorridor.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -74,6 +77,15 @@ struct NavMeshWorld::Impl {
 
     bool dirty = true;
     int buildCount = 0;
+    // A build running on a worker, from the surfaces as they were when it started.
+    struct WorkerBuild {
+        std::future<NavMeshPtr> mesh;
+        std::vector<NavMeshBuilder::Ground> ground;
+        // What the builder wrote, passed to the engine's log on the main thread.
+        std::shared_ptr<std::vector<std::pair<LogLevel, std::string>>> notes;
+        bool Ready() const { return mesh.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    };
+    std::optional<WorkerBuild> worker;
     NavMeshPtr mesh;
     std::unique_ptr<dtNavMeshQuery, QueryFree> query;
     std::unique_ptr<dtCrowd, CrowdFree> crowd;
@@ -316,6 +328,12 @@ struct NavMeshWorld::Impl {
         t.SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
     }
 
+    void Gather(std::vector<NavMeshBuilder::Ground>& ground, std::vector<NavMeshBuilder::Obstacle>& found);
+    void Install(NavMeshPtr built, std::vector<NavMeshBuilder::Ground> ground);
+    void TakeWorkerBuild();
+    // Agents stand and wait for the worker's mesh rather than the frame waiting for it.
+    bool AgentsWait(const NavMeshWorld& world) const;
+
     void PlaceAll() {
         for (auto& [id, s] : slots) {
             s->crowdIndex = -1;  // the crowd they were in is gone
@@ -338,39 +356,98 @@ int NavMeshWorld::BuildCount() const {
     return _impl->buildCount;
 }
 
+void NavMeshWorld::Impl::Gather(std::vector<NavMeshBuilder::Ground>& ground,
+                                std::vector<NavMeshBuilder::Obstacle>& found) {
+    std::erase_if(surfaces, [](auto& r) { return !r.Alive(); });
+    std::erase_if(obstacles, [](auto& r) { return !r.Alive(); });
+    for (auto& r : surfaces) ground.push_back(r->WorldGround());
+    for (auto& r : obstacles) found.push_back(r->WorldObstacle());
+}
+
+void NavMeshWorld::Impl::Install(NavMeshPtr built, std::vector<NavMeshBuilder::Ground> ground) {
+    crowd.reset();
+    query.reset();
+    mesh = std::move(built);
+    builtGround = std::move(ground);
+    warnedNoMesh = false;
+    if (mesh) {
+        query.reset(dtAllocNavMeshQuery());
+        if (!query || dtStatusFailed(query->init(mesh.get(), 2048))) {
+            engine.GetLog().Error("NavMesh: could not set up path queries");
+            query.reset();
+            mesh.reset();
+        } else if (!MakeCrowd(std::max(kInitialCrowd, crowdCapacity))) {
+            query.reset();
+            mesh.reset();
+        }
+    }
+    PlaceAll();
+}
+
+void NavMeshWorld::Impl::TakeWorkerBuild() {
+    WorkerBuild done = std::move(*worker);
+    worker.reset();
+    NavMeshPtr built = done.mesh.get();
+    for (auto& [level, line] : *done.notes) engine.GetLog().Write(level, line);
+    if (!done.ground.empty()) ++buildCount;
+    Install(std::move(built), std::move(done.ground));
+}
+
+void NavMeshWorld::BuildSoon() {
+    Impl& m = *_impl;
+    if (!m.dirty || m.worker) return;
+    m.dirty = false;
+    Impl::WorkerBuild job;
+    std::vector<NavMeshBuilder::Obstacle> obstacles;
+    m.Gather(job.ground, obstacles);
+    if (job.ground.empty()) {  // nothing to build: no thread for it
+        m.Install(nullptr, {});
+        return;
+    }
+    job.notes = std::make_shared<std::vector<std::pair<LogLevel, std::string>>>();
+    job.mesh = std::async(
+        std::launch::async,
+        [ground = job.ground, obstacles = std::move(obstacles), config = settings,
+         notes = job.notes]() -> NavMeshPtr {
+            if (ground.empty()) return nullptr;
+            Log log;
+            log.SetSink([&](LogLevel level, const std::string& line) { notes->emplace_back(level, line); });
+            return NavMeshBuilder::Build(ground, obstacles, config, log);
+        });
+    m.worker = std::move(job);
+}
+
+bool NavMeshWorld::IsBuilding() const {
+    return _impl->worker && !_impl->worker->Ready();
+}
+
+bool NavMeshWorld::IsMeshReady() {
+    if (waitForWorkerBuild || !IsBuilding()) EnsureBuilt();
+    return !_impl->worker && !_impl->dirty;
+}
+
 bool NavMeshWorld::EnsureBuilt() {
     Impl& m = *_impl;
+    // A worker build is used when nothing changed since it started; otherwise it is waited out
+    // and dropped (a future cannot be abandoned), and the mesh is built from what is there now.
+    if (m.worker && !m.dirty) m.TakeWorkerBuild();
+    if (m.worker) m.worker.reset();
     if (!m.dirty) return m.mesh != nullptr;
     m.dirty = false;
     std::vector<NavMeshBuilder::Ground> ground;
     std::vector<NavMeshBuilder::Obstacle> obstacles;
-    std::erase_if(m.surfaces, [](auto& r) { return !r.Alive(); });
-    std::erase_if(m.obstacles, [](auto& r) { return !r.Alive(); });
-    for (auto& r : m.surfaces) ground.push_back(r->WorldGround());
-    for (auto& r : m.obstacles) obstacles.push_back(r->WorldObstacle());
-
-    m.crowd.reset();
-    m.query.reset();
-    m.mesh.reset();
-    m.builtGround = ground;
-    m.warnedNoMesh = false;
+    m.Gather(ground, obstacles);
+    NavMeshPtr built;
     if (!ground.empty()) {
-        m.mesh = NavMeshBuilder::Build(ground, obstacles, settings, m.engine.GetLog());
+        built = NavMeshBuilder::Build(ground, obstacles, settings, m.engine.GetLog());
         ++m.buildCount;
     }
-    if (m.mesh) {
-        m.query.reset(dtAllocNavMeshQuery());
-        if (!m.query || dtStatusFailed(m.query->init(m.mesh.get(), 2048))) {
-            m.engine.GetLog().Error("NavMesh: could not set up path queries");
-            m.query.reset();
-            m.mesh.reset();
-        } else if (!m.MakeCrowd(std::max(kInitialCrowd, m.crowdCapacity))) {
-            m.query.reset();
-            m.mesh.reset();
-        }
-    }
-    m.PlaceAll();
+    m.Install(std::move(built), std::move(ground));
     return m.mesh != nullptr;
+}
+
+bool NavMeshWorld::Impl::AgentsWait(const NavMeshWorld& world) const {
+    return !world.waitForWorkerBuild && world.IsBuilding();
 }
 
 bool NavMeshWorld::HasNavMesh() {
@@ -427,6 +504,7 @@ void NavMeshWorld::RemoveAgent(NavMeshAgent& a) {
 }
 
 bool NavMeshWorld::EnsurePlaced(NavMeshAgent& a) {
+    if (_impl->AgentsWait(*this)) return false;
     EnsureBuilt();
     Impl::Slot* s = _impl->Find(a);
     if (!s) return false;
@@ -445,7 +523,7 @@ bool NavMeshWorld::SetDestination(NavMeshAgent& a, const glm::vec3& target) {
     if (!EnsurePlaced(a)) {
         a._pathPending = true;
         a._hasPath = false;
-        if (!_impl->warnedNoMesh) {
+        if (!_impl->warnedNoMesh && !_impl->worker) {
             _impl->warnedNoMesh = true;
             _impl->engine.GetLog().Warning("NavMeshAgent '" + a.GetGameObject().GetName() +
                                            "' is not on a navigation mesh; it waits there");
@@ -469,10 +547,11 @@ void NavMeshWorld::ResetPath(NavMeshAgent& a) {
 }
 
 bool NavMeshWorld::Warp(NavMeshAgent& a, const glm::vec3& position) {
-    EnsureBuilt();
+    const bool wait = _impl->AgentsWait(*this);
+    if (!wait) EnsureBuilt();
     Impl::Slot* s = _impl->Find(a);
     if (!s) return false;
-    if (!_impl->Place(*s, a, position)) {
+    if (wait || !_impl->Place(*s, a, position)) {
         a.GetTransform().SetPosition(position);
         s->lastWritten = a.GetTransform().GetPosition();
         if (a._hasDestination) a._pathPending = true;
@@ -496,12 +575,20 @@ std::vector<glm::vec3> NavMeshWorld::PathCorners(NavMeshAgent& a) {
 }
 
 void NavMeshWorld::OnPhase(FramePhase phase) {
+    // A scene that has just come in starts its mesh before its start hooks can ask for it.
+    if (phase == FramePhase::SceneActivation) BuildSoon();
     if (phase == FramePhase::Update) Tick(_impl->engine.GetTime().deltaTime);
 }
 
 void NavMeshWorld::Tick(float dt) {
     Impl& m = *_impl;
     if (m.slots.empty()) return;
+    if (!waitForWorkerBuild) {
+        // A finished build of what has changed since is dropped for a fresh one.
+        if (m.worker && m.dirty && m.worker->Ready()) m.worker.reset();
+        BuildSoon();
+        if (m.worker && (m.dirty || !m.worker->Ready())) return;  // they stand until the mesh is there
+    }
     EnsureBuilt();
     if (!m.crowd) return;
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;

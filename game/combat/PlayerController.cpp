@@ -57,7 +57,6 @@ void PlayerController::Awake() {
         evm->OnShowEmojiIcon.Add(this, &PlayerController::ShowEmoji);
         evm->OnChangeName.Add(this, &PlayerController::UpdateNewName);
     }
-    if (auto* an = GetComponent<engine::Animator>()) an->SetInteger("GymIndex", -1);
     // A player's name is shown as typed, never read as markup.
     if (auto* name = nameText.Get()) name->richText = false;
     if (auto* level = levelText.Get())

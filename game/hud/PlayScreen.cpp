@@ -155,9 +155,14 @@ bool PlayScreen::ShowOfferAds() {
 }
 
 std::vector<PlayScreen::Bound> PlayScreen::Controls() const {
-    return {{backToHomeButton, &PlayScreen::BackToHome}, {buttonBoss, &PlayScreen::BossButton},
-            {pvpInteractButton, &PlayScreen::GoToFight}, {pvpInteractButtonAd, &PlayScreen::GoToFightAd},
-            {girlInteractButton, &PlayScreen::GoToDate}, {girlInteractButtonAd, &PlayScreen::GoToDateAd}};
+    return {{backToHomeButton, &PlayScreen::BackToHome},
+            {buttonBoss, &PlayScreen::BossButton},
+            {pvpInteractButton, &PlayScreen::GoToFight},
+            {pvpInteractButtonAd, &PlayScreen::GoToFightAd},
+            {girlInteractButton, &PlayScreen::GoToDate},
+            {girlInteractButtonAd, &PlayScreen::GoToDateAd},
+            {btnRename, &PlayScreen::Rename},
+            {btnSetting, &PlayScreen::ShowSetting}};
 }
 
 void PlayScreen::RegisterEvent() {
@@ -228,7 +233,8 @@ void PlayScreen::Init() {
 
 void PlayScreen::CheckScene(bool active) {
     SetActive(warningText, false);
-    for (auto* hubOnly : {&joystick, &moveTut, &emojiButton, &btnRename}) SetActive(*hubOnly, active);
+    for (auto* hubOnly : {&joystick, &moveTut, &emojiButton, &btnRename, &btnSetting})
+        SetActive(*hubOnly, active);
     for (auto* stageOnly : {&infor, &gymLevel, &gymItemView, &homeButton, &skill})
         SetActive(*stageOnly, !active);
     SetActive(buttonOpenChess, false);
@@ -522,6 +528,11 @@ void PlayScreen::BackToHome() {
 
 void PlayScreen::Rename() {
     OptionalPanel::Show(UiPanelType::PopupRename);
+}
+
+void PlayScreen::ShowSetting() {
+    AudioAssistant::Shot(TypeSound::Button);
+    OptionalPanel::Show(UiPanelType::PopupSetting);
 }
 
 void PlayScreen::ShowSkillPreview() {

@@ -62,6 +62,7 @@ public:
     engine::Ref<engine::GameObject> gymItemView;
     engine::Ref<engine::GameObject> homeButton;
     engine::Ref<engine::GameObject> btnRename;
+    engine::Ref<engine::GameObject> btnSetting;
     engine::Ref<engine::GameObject> buttonX2Speed;
     engine::Ref<engine::GameObject> buttonX2Power;
     engine::Ref<engine::GameObject> buttonBoss;
@@ -156,6 +157,7 @@ public:
     void GoToDateAd();
     void GoToDate();
     void Rename();
+    void ShowSetting();
     void ShowSkillPreview();
 
     // Signal handlers.

@@ -505,6 +505,76 @@ TEST_F(WindowSmokeTest, AStageShowsTheBlueAvatarFightingAmongTheRedEnemies) {
     EXPECT_GT(red, 1500) << "no enemy near the avatar";
 }
 
+// Pixels of the image's rows from top to bottom (top-down) that pass.
+template <class Pass>
+int CountPixels(const testpng::Image& img, int top, int bottom, Pass pass) {
+    int n = 0;
+    for (int y = std::max(0, top); y < std::min(img.height, bottom); ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (pass(img.At(x, y))) ++n;
+    return n;
+}
+
+TEST_F(WindowSmokeTest, ThreeSkillsCastInAStageFightEachShowTheirEffect) {
+    fs::path data = dir / "data";
+    ChildRun store = StoreSaveText(
+        data,
+        R"({"setting":{},"user":{"totalLv":2,"level":1,"wave":1,"bossActive":false,"money":0.0,"gem":0},)"
+        R"("weapon":{},"armor":{},"playerData":{"damage":6.0,"health":1000000.0},)"
+        R"("skillData":{"skillUnlock":5,"currentLv":[2,2,2,2,2]},"petData":{},)"
+        R"("tutorialData":{"firstBackToHome":true,"firstUseSkill":true}})");
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    const fs::path none = dir / "none.png", meteor = dir / "meteor.png", slash = dir / "slash.png",
+                   wind = dir / "wind.png", script = dir / "skills.txt";
+    // Into the first stage, then a cast of the meteor, the slash and the wind as the enemies close in.
+    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\nwait 4\n"
+                          << "screenshot " << none.string() << "\nskill 4\nwait 1.2\nscreenshot "
+                          << meteor.string() << "\nwait 2\nskill 2\nwait 0.5\nscreenshot " << slash.string()
+                          << "\nwait 2\nskill 1\nwait 0.6\nscreenshot " << wind.string() << "\n";
+    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    struct Look {
+        const char* what;
+        bool (*pass)(const uint8_t*);
+        float top, bottom;  // rows, as fractions of the height
+    };
+    // Glowing orange: the impact's ring and sparks. Pale yellow: the slash's ring. A pale blue
+    // veil over the green ground round the avatar: the wind's disc. All below the HUD's stat row.
+    const Look looks[] = {
+        {"orange",
+         [](const uint8_t* p) {
+             return p[0] > 180 && p[1] > 60 && p[1] < 190 && p[2] < 110 && p[0] - p[1] > 50;
+         },
+         0.25f, 0.9f},
+        {"yellow",
+         [](const uint8_t* p) {
+             return p[0] > 170 && p[1] > 190 && p[2] < 170 && p[0] > p[2] + 50 && p[1] + 30 > p[0];
+         },
+         0.25f, 0.9f},
+        {"veil",
+         [](const uint8_t* p) { return p[0] > 100 && p[2] > p[0] + 15 && p[1] > p[2] + 15 && p[1] < 235; },
+         0.6f, 0.85f},
+    };
+    const fs::path shots[] = {none, meteor, slash, wind};
+    int counts[4][3] = {};
+    for (int s = 0; s < 4; ++s) {
+        testpng::Image img = testpng::Load(shots[s]);
+        ASSERT_EQ(img.error, "") << shots[s];
+        const auto row = [&](float at) { return static_cast<int>(at * static_cast<float>(img.height)); };
+        for (int l = 0; l < 3; ++l)
+            counts[s][l] = CountPixels(img, row(looks[l].top), row(looks[l].bottom), looks[l].pass);
+    }
+    std::stringstream table;
+    for (int s = 0; s < 4; ++s)
+        table << shots[s].filename() << ": orange " << counts[s][0] << ", yellow " << counts[s][1]
+              << ", veil " << counts[s][2] << "\n";
+    for (int effect = 0; effect < 3; ++effect)
+        EXPECT_GT(counts[effect + 1][effect], 3 * counts[0][effect] + 400)
+            << looks[effect].what << " of " << shots[effect + 1].filename() << "\n"
+            << table.str();
+}
+
 TEST_F(WindowSmokeTest, TheReviveOfferShowsItsHeartAndItsAdButtonOverTheBossFight) {
     fs::path data = dir / "data";
     ChildRun store =
@@ -794,4 +864,54 @@ TEST_F(WindowSmokeTest, TheWeaponShopShowsBothTiersAndTheForgeFlashesTheSwordAft
         for (int x = 0; x < flash.width / 2; ++x)
             if (Luma(flash.At(x, y)) > 170) ++white;
     EXPECT_GT(white, 3000) << "no flashing sword";
+}
+
+TEST_F(WindowSmokeTest, TheHubShowsTheAvatarAmongItsStationsAndTheSettingsPopupShowsItsToggles) {
+    // A level-three player who has named the avatar stands in the hub, then opens the settings
+    // and turns the music off.
+    fs::path save = dir / "save.json", script = dir / "hub.txt";
+    fs::path hub = dir / "hub.png", settings = dir / "settings.png";
+    std::ofstream(save)
+        << R"({"setting":{},"user":{"totalLv":3,"name":"Rex","firstRename":true},"weapon":{},)"
+           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{}})";
+    std::ofstream(script) << "until scene Gameplay 30\nwait 3\nscreenshot " << hub.string()
+                          << "\ntap BtnSetting\nwait 1\ntap BtnMusic\nwait 0.5\nscreenshot "
+                          << settings.string() << "\nprint text Window/Title\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Settings\n");
+
+    testpng::Image img = testpng::Load(hub);
+    ASSERT_EQ(img.error, "");
+    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    // The avatar's blue in the middle of the view, and the stations' blocks in their colours
+    // around it: the pet shop's pink, the skill trainer's purple and the tournament host's red.
+    auto count = [&](auto is) {
+        int n = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (is(img.At(x, y))) ++n;
+        return n;
+    };
+    int avatar = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = img.width / 2 - 40; x < img.width / 2 + 40; ++x)
+            if (const uint8_t* p = img.At(x, y); p[2] > 170 && p[0] < 90) ++avatar;
+    EXPECT_GT(avatar, 300) << "the avatar's blue in the middle";
+    EXPECT_GT(count([](const uint8_t* p) { return p[0] > 170 && p[2] > 120 && p[1] < 130; }), 300) << "pink";
+    EXPECT_GT(count([](const uint8_t* p) { return p[2] > 130 && p[0] > 70 && p[1] < 70; }), 300) << "purple";
+    EXPECT_GT(count([](const uint8_t* p) { return p[0] > 160 && p[1] < 70 && p[2] < 70; }), 300) << "red";
+
+    testpng::Image pop = testpng::Load(settings);
+    ASSERT_EQ(pop.error, "");
+    EXPECT_GT(Look(pop, top(270, 640), 5).meanLuma, 220) << "the cream card";
+    const uint8_t* on = pop.At(320, 425);
+    EXPECT_GT(on[1], on[0] + 40) << "sound on: green";
+    EXPECT_LT(Look(pop, top(318, 500), 2).meanLuma, 100) << "music off: dark";
+    EXPECT_GE(RegionContrast(pop, {370, pop.height - 1 - 500}, 30, 10), content::Contrast::kMinimumText)
+        << "the OFF label";
+    EXPECT_GE(RegionContrast(pop, {270, pop.height - 1 - 340}, 80, 15), content::Contrast::kMinimumText)
+        << "the title";
 }

@@ -1,6 +1,7 @@
 #include "game/core/scene/LoadingManager.h"
 
 #include "engine/audio/AudioClipBank.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/Yielders.h"
 #include "game/core/audio/AudioAssistant.h"
@@ -72,6 +73,10 @@ engine::Routine LoadingManager::Loading(SceneIndex type, bool firstLoad) {
         }
         co_await engine::WaitForNextFrame{};
     }
+    // The new scene's navigation mesh builds on a worker; the overlay stays until it is there.
+    auto& nav = eng.GetSystem<engine::NavMeshWorld>();
+    nav.BuildSoon();
+    while (!nav.IsMeshReady()) co_await engine::WaitForNextFrame{};
     eng.UnloadUnusedAssets();
     eng.GetSystem<engine::AudioClipBank>().ReleaseUnused();
     Progress(1, 2);

@@ -1,5 +1,6 @@
 // Every scene change after start-up: shows the loading overlay, loads the scene in the background
-// held at 90 % while the first app-open ad may still come, releases unused assets, hides the overlay
+// held at 90 % while the first app-open ad may still come, waits for the scene's navigation mesh,
+// releases unused assets, hides the overlay
 // and runs the action stored for that scene (which stays stored for later loads of it). The ads
 // register what holds the first load; nothing holds it without them.
 #pragma once

@@ -69,3 +69,22 @@ TEST(SceneLoad, UnknownSceneIsReportedAndLeavesTheActiveSceneAlone) {
     EXPECT_TRUE(op->isDone);
     EXPECT_TRUE(engine.GetLog().Contains("42"));
 }
+
+TEST(SceneLoad, AnImmediateLoadReplacesTheSceneBeforeTheNextFrameAndAnUnknownOneKeepsIt) {
+    Engine engine;
+    std::vector<std::string> j;
+    engine.RegisterScene(1, "One", [&](Engine& e) { AddProbe(e, j, "one"); });
+    engine.BeginBatch();
+    AddProbe(engine, j, "old");
+    engine.EndBatch();
+    ASSERT_TRUE(engine.LoadSceneNow(1));
+    EXPECT_EQ(engine.GetActiveScene()->GetName(), "One");
+    EXPECT_EQ(
+        j, (std::vector<std::string>{"old:awake", "old:enable", "old:destroy", "one:awake", "one:enable"}));
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(j.back(), "one:start") << "its start hooks run on the first frame";
+
+    EXPECT_FALSE(engine.LoadSceneNow(7));
+    EXPECT_EQ(engine.GetActiveScene()->GetName(), "One");
+    EXPECT_TRUE(engine.GetLog().Contains("couldn't be loaded"));
+}

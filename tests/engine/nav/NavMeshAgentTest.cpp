@@ -371,6 +371,45 @@ TEST_F(NavMeshAgentTest, SceneChangeBuildsTheNextScenesMesh) {
     EXPECT_GT(StepUntil([&] { return Arrived(walker); }, 600), 0);
 }
 
+TEST_F(NavMeshAgentTest, ASceneComingInStartsItsMeshOnAWorkerAndItsAgentsWalkOnIt) {
+    e.RegisterScene(1, "Next", [](engine::Engine& eng) {
+        eng.CreateGameObject("ground")->AddComponent<engine::NavMeshSurface>()->size = {10, 10};
+        auto* go = eng.CreateGameObject("walker");
+        go->GetTransform().SetPosition({0, 0, -3});
+        go->AddComponent<engine::NavMeshAgent>();
+    });
+    e.SetSceneLoadFrames(1);
+    e.LoadScene(1);
+    StepUntil([&] { return e.FindObjectOfType<engine::NavMeshAgent>() != nullptr; }, 10);
+    auto* walker = e.FindObjectOfType<engine::NavMeshAgent>();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_TRUE(walker->SetDestination({0, 0, 3})) << "the first use takes the worker's mesh";
+    EXPECT_EQ(World().BuildCount(), 1) << "built once, not again on the main thread";
+    EXPECT_GT(StepUntil([&] { return Arrived(walker); }, 600), 0);
+}
+
+TEST_F(NavMeshAgentTest, ABuildOverTakenByAChangeIsDroppedForOneOfWhatIsThere) {
+    AddGround({0, 0, 0}, {10, 10});
+    World().BuildSoon();
+    AddGround({30, 0, 0}, {10, 10});  // while the worker builds the first ground alone
+    glm::vec3 hit;
+    EXPECT_TRUE(World().SamplePosition({30, 0, 0}, 0.5f, hit)) << "the mesh holds the later ground";
+    EXPECT_EQ(World().BuildCount(), 1);
+}
+
+TEST_F(NavMeshAgentTest, AgentsThatDoNotWaitForTheWorkerStandUntilItsMeshIsThere) {
+    World().waitForWorkerBuild = false;
+    AddGround();
+    auto* a = AddAgent({0, 0, -5});
+    World().BuildSoon();
+    // Asked for while the worker may still be building: the destination waits and is walked.
+    a->SetDestination({0, 0, 5});
+    EXPECT_GT(StepUntil([&] { return Arrived(a); }, 100000), 0);
+    EXPECT_NEAR(glm::distance(Pos(a), glm::vec3(0, 0, 5)), 0.0f, 1e-3f);
+    EXPECT_EQ(World().BuildCount(), 1);
+    EXPECT_FALSE(e.GetLog().Contains("is not on a navigation mesh")) << "a build on the way is no failure";
+}
+
 TEST_F(NavMeshAgentTest, SamplePositionFindsTheMeshNearAPoint) {
     AddGround();
     AddBox({0, 0.5f, 0}, {2, 1, 2});
