@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <glm/glm.hpp>
@@ -38,6 +39,16 @@ struct ChildRun {
     int exitCode = -1;
     std::string out, err;
 };
+
+// The local time of this moment as the save writes a local stamp.
+std::string LocalStampNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
 
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p);
@@ -642,7 +653,9 @@ TEST_F(WindowSmokeTest, ADateShowsTheCoupleTheMeterAndTheActionsThenTheLeaderboa
     fs::path save = dir / "save.json", script = dir / "script.txt";
     fs::path date = dir / "date.png", board = dir / "leaderboard.png";
     std::ofstream(save)
-        << R"({"setting":{},"user":{"firstRename":true,"totalLv":3,"heartNum":6},"weapon":{},"armor":{},)"
+        // Dated just now: a day without a date would take the hearts back.
+        << R"({"setting":{},"user":{"firstRename":true,"totalLv":3,"heartNum":6,"lastDateNPC":")"
+        << LocalStampNow() << R"("},"weapon":{},"armor":{},)"
         << R"("playerData":{"income":4.0},"skillData":{},"petData":{},"tutorialData":{}})";
     std::ofstream(script)
         << "until scene Gameplay 30\nwait 2\ndebug date\ntap BtnDate\nuntil panel ScreenDate 30\n"

@@ -58,8 +58,9 @@ struct DateGame : BootedServices {
         analytics.SetServerRemoteValue("AppOpenAds", "false");
         analytics.SetServerRemoteValue("AfkCooldown", "100000");
         Boot(R"({"setting":{"enablePn":true,"requestedPn":)" + std::string(requestedPn ? "true" : "false") +
-             R"(},"user":{"firstRename":true,"totalLv":3,"heartNum":)" + std::to_string(hearts) +
-             R"(},"playerData":{"income":)" + std::to_string(income) + "}}");
+             // A date an hour ago keeps the hearts: a day without one would take them back.
+             R"(},"user":{"firstRename":true,"totalLv":3,"lastDateNPC":"2026-12-29T09:00:00","heartNum":)" +
+             std::to_string(hearts) + R"(},"playerData":{"income":)" + std::to_string(income) + "}}");
         ASSERT_TRUE(RunUntilScene("Gameplay"));
         RunSeconds(1);
         engine.Clock().Advance(120);  // past the interstitial cooldown
