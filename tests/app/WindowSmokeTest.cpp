@@ -40,9 +40,9 @@ struct ChildRun {
     std::string out, err;
 };
 
-// The local time of this moment as the save writes a local stamp.
-std::string LocalStampNow() {
-    const std::time_t now = std::time(nullptr);
+// The local time `secondsAgo` before now, as the save writes a local stamp.
+std::string LocalStampAgo(int secondsAgo) {
+    const std::time_t now = std::time(nullptr) - secondsAgo;
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];
@@ -653,9 +653,9 @@ TEST_F(WindowSmokeTest, ADateShowsTheCoupleTheMeterAndTheActionsThenTheLeaderboa
     fs::path save = dir / "save.json", script = dir / "script.txt";
     fs::path date = dir / "date.png", board = dir / "leaderboard.png";
     std::ofstream(save)
-        // Dated just now: a day without a date would take the hearts back.
+        // Dated an hour ago: past the girl's cooldown, and a day without a date would take the hearts.
         << R"({"setting":{},"user":{"firstRename":true,"totalLv":3,"heartNum":6,"lastDateNPC":")"
-        << LocalStampNow() << R"("},"weapon":{},"armor":{},)"
+        << LocalStampAgo(3600) << R"("},"weapon":{},"armor":{},)"
         << R"("playerData":{"income":4.0},"skillData":{},"petData":{},"tutorialData":{}})";
     std::ofstream(script)
         << "until scene Gameplay 30\nwait 2\ndebug date\ntap BtnDate\nuntil panel ScreenDate 30\n"
