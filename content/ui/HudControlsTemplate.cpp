@@ -23,9 +23,12 @@ using engine::GameObject;
 using engine::Ref;
 using engine::UiFactory;
 
-constexpr float kSkillY = -400;
-constexpr float kSkillSize = 150;
-constexpr float kSkillStep = 175;
+// The skill bar is a column at the right edge, clear of the avatar and its pet in the middle of the
+// stage and of the boost, power and preview buttons along the bottom.
+constexpr float kSkillX = 455;
+constexpr float kSkillTopY = 100;
+constexpr float kSkillSize = 130;
+constexpr float kSkillStep = 140;
 
 Ref<GameObject> RefOf(GameObject* go) {
     return Ref<GameObject>(go);
@@ -66,9 +69,9 @@ GameObject* Cover(GameObject& root, const std::string& name) {
 void BuildSkillButton(GameObject& bar, game::PlayScreen& panel, int slot) {
     const Theme::Palette& p = Theme::Colors();
     const std::string name = "Skill" + std::to_string(slot);
-    const float x = (slot - 2) * kSkillStep;
+    const float y = kSkillTopY - slot * kSkillStep;
     engine::Button* button =
-        Theme::Button(bar, name, ThemeButton::Secondary, {kSkillSize, kSkillSize}, {x, kSkillY});
+        Theme::Button(bar, name, ThemeButton::Secondary, {kSkillSize, kSkillSize}, {kSkillX, y});
     GameObject& go = button->GetGameObject();
     auto* ui = go.AddComponent<game::SkillUI>();
     ui->button = Ref<engine::Button>(button);
