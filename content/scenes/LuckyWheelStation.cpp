@@ -25,6 +25,7 @@ using engine::Ref;
 constexpr float kCanvasScale = 0.01f;
 constexpr float kSliceRadius = 1.05f;
 const glm::vec4 kGem{0.3f, 0.82f, 1, 1};
+const glm::vec4 kInk{0.12f, 0.1f, 0.18f, 1};  // the amounts, dark on the light pads
 // A cylinder's axis turned onto the disc's z axis.
 const glm::quat kFaceOut = glm::quat(glm::radians(glm::vec3(90, 0, 0)));
 
@@ -38,7 +39,7 @@ GameObject* Part(engine::Engine& e, const std::string& name, GameObject* parent,
 }
 
 engine::Label* WorldLabel(engine::Engine& e, GameObject& over, const std::string& name,
-                          const std::string& text, glm::vec3 at, int fontSize) {
+                          const std::string& text, glm::vec3 at, int fontSize, glm::vec4 ink) {
     engine::Canvas* canvas =
         engine::UiFactory::CreateCanvas(e, name, &over, 0, engine::RenderMode::WorldSpace);
     canvas->faceCamera = true;
@@ -46,7 +47,7 @@ engine::Label* WorldLabel(engine::Engine& e, GameObject& over, const std::string
     canvas->GetTransform().localScale = glm::vec3(kCanvasScale);
     engine::Label* label =
         engine::UiFactory::CreateLabel(e, "Text", &canvas->GetGameObject(), text, {420, 70});
-    label->color = {1, 1, 1, 1};
+    label->color = ink;
     label->fontSize = fontSize;
     label->alignment = engine::TextAnchor::MiddleCenter;
     return label;
@@ -68,16 +69,16 @@ void Frame(engine::Engine& e, GameObject& root) {
 // Slice i sits 45 × i degrees counter-clockwise from the pointer, on the disc's front.
 game::WheelItem* Slice(engine::Engine& e, GameObject& spin, int i) {
     float rad = glm::radians(game::LuckyWheelDraw::SliceDegrees * static_cast<float>(i));
-    glm::vec3 at{-std::sin(rad) * kSliceRadius, std::cos(rad) * kSliceRadius, 0.12f};
+    glm::vec3 at{-std::sin(rad) * kSliceRadius, std::cos(rad) * kSliceRadius, 0.3f};
     GameObject* slice = e.CreateGameObject("Slice" + std::to_string(i), &spin);
     slice->GetTransform().localPosition = at;
     auto* item = slice->AddComponent<game::WheelItem>();
-    item->gem = Ref<GameObject>(
-        Part(e, "Gem", slice, PrimitiveShape::Sphere, kGem, {0, 0.18f, 0.05f}, glm::vec3(0.22f)));
+    item->gem =
+        Ref<GameObject>(Part(e, "Gem", slice, PrimitiveShape::Sphere, kGem, {0, 0.18f, 0}, glm::vec3(0.22f)));
     item->gift = Ref<GameObject>(
-        Part(e, "Gift", slice, PrimitiveShape::Box, {0.95f, 0.35f, 0.6f, 1}, {0, 0, 0.05f}, glm::vec3(0.4f)));
+        Part(e, "Gift", slice, PrimitiveShape::Box, {0.95f, 0.35f, 0.6f, 1}, {0, 0, 0}, glm::vec3(0.4f)));
     item->gift->SetActive(false);
-    item->valueText = Ref<engine::Label>(WorldLabel(e, *slice, "Value", "0", {0, -0.15f, 0.15f}, 40));
+    item->valueText = Ref<engine::Label>(WorldLabel(e, *slice, "Value", "0", {0, -0.15f, 0}, 40, kInk));
     return item;
 }
 
@@ -86,15 +87,18 @@ GameObject& Disc(engine::Engine& e, GameObject& root, game::LuckyWheel& wheel) {
     spin->GetTransform().localPosition = {0, LuckyWheelStation::kHubHeight, 0};
     const float d = 2 * LuckyWheelStation::kRadius;
     GameObject* face =
-        Part(e, "Face", spin, PrimitiveShape::Cylinder, {0.85f, 0.22f, 0.25f, 1}, {0, 0, 0}, {d, 0.12f, d});
+        Part(e, "Face", spin, PrimitiveShape::Cylinder, {0.85f, 0.22f, 0.25f, 1}, {0, 0, 0}, {d, 0.06f, d});
     face->GetTransform().localRotation = kFaceOut;
+    // Flat colours: the hub's light falls from behind the wheel, and the slices must read.
+    face->GetComponent<engine::MeshRenderer>()->unlit = true;
     for (int i = 0; i < game::LuckyWheelDraw::Slices; ++i) {
         glm::vec4 pad = i % 2 == 0 ? glm::vec4(1, 0.85f, 0.3f, 1) : glm::vec4(0.97f, 0.95f, 0.9f, 1);
         float rad = glm::radians(game::LuckyWheelDraw::SliceDegrees * static_cast<float>(i));
         GameObject* p =
             Part(e, "Pad" + std::to_string(i), spin, PrimitiveShape::Cylinder, pad,
-                 {-std::sin(rad) * kSliceRadius, std::cos(rad) * kSliceRadius, 0.07f}, {0.75f, 0.04f, 0.75f});
+                 {-std::sin(rad) * kSliceRadius, std::cos(rad) * kSliceRadius, 0.09f}, {0.75f, 0.02f, 0.75f});
         p->GetTransform().localRotation = kFaceOut;
+        p->GetComponent<engine::MeshRenderer>()->unlit = true;
         wheel.wheelItems.emplace_back(Slice(e, *spin, i));
     }
     Part(e, "Hub", &root, PrimitiveShape::Sphere, {0.3f, 0.3f, 0.35f, 1},
@@ -111,10 +115,11 @@ void Camera(engine::Engine& e, GameObject& root, game::CameraManager& cams) {
     const glm::vec3 centre =
         root.GetTransform().GetPosition() + glm::vec3(0, LuckyWheelStation::kHubHeight, 0);
     const glm::vec3 facing = root.GetTransform().GetRotation() * glm::vec3(0, 0, 1);
-    go->GetTransform().localPosition = centre + facing * 6.0f + glm::vec3(0, 0.6f, 0);
+    // High enough to look over the held avatar's head onto the whole disc.
+    go->GetTransform().localPosition = centre + facing * 8.0f + glm::vec3(0, 1.0f, 0);
     auto* cam = go->AddComponent<engine::VirtualCamera>();
     cam->priority = game::CameraManager::kIdlePriority - 1;
-    go->GetTransform().LookAt(centre - glm::vec3(0, 0.5f, 0));
+    go->GetTransform().LookAt(centre - glm::vec3(0, 0.3f, 0));
     cams.luckySpinCam = Ref<engine::VirtualCamera>(cam);
 }
 
@@ -128,7 +133,7 @@ game::LuckyWheel* LuckyWheelStation::Build(engine::Engine& e, glm::vec3 at, floa
     auto* wheel = root->AddComponent<game::LuckyWheel>();
     Frame(e, *root);
     wheel->spin = Ref<GameObject>(&Disc(e, *root, *wheel));
-    WorldLabel(e, *root, "Sign", "Lucky wheel", {0, kHubHeight + kRadius + 1.2f, 0}, 46);
+    WorldLabel(e, *root, "Sign", "Lucky wheel", {0, kHubHeight + kRadius + 1.0f, 0}, 46, {1, 1, 1, 1});
     GameObject* icon = Part(e, "IconLocation", root, PrimitiveShape::Cone, {0.3f, 0.8f, 0.4f, 1},
                             {0, kHubHeight + kRadius + 0.75f, 0}, {0.4f, -0.5f, 0.4f});
     icon->GetComponent<engine::MeshRenderer>()->unlit = true;

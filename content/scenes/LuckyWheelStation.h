@@ -15,7 +15,7 @@ namespace content {
 
 class LuckyWheelStation {
 public:
-    static constexpr float kHubHeight = 2.3f;  // the disc's centre above the floor
+    static constexpr float kHubHeight = 2.9f;  // the disc's centre above the floor
     static constexpr float kRadius = 1.5f;
     static constexpr float kTriggerRadius = 1.6f;
     static constexpr float kTeleportOffset = 1.25f;
