@@ -17,7 +17,8 @@ namespace {
 constexpr double kFighterHealth = 1e6;  // it is there to drive the waves, not to lose
 constexpr const char* kUsage =
     "usage: debug fighter [DAMAGE] | debug gate | debug boss | debug visit "
-    "weaponsmith|armorsmith|coinchest|gemchest | debug tournament | debug date | debug leaderboard POINTS";
+    "weaponsmith|armorsmith|coinchest|gemchest|luckywheel | debug tournament | debug date | debug "
+    "leaderboard POINTS";
 
 bool Fighter(engine::Engine& engine, const std::vector<std::string>& words, std::string& error) {
     double damage = 10;
@@ -64,12 +65,13 @@ bool FightBoss(std::string& error) {
     return true;
 }
 
-// Puts the hub avatar into a smith's or a chest's trigger, as walking there does.
+// Puts the hub avatar into a smith's, a chest's or the wheel's trigger, as walking there does.
 bool Visit(engine::Engine& engine, const std::string& station, std::string& error) {
     static const std::pair<const char*, const char*> kStations[] = {{"weaponsmith", "WeaponSmith"},
                                                                     {"armorsmith", "ArmorSmith"},
                                                                     {"coinchest", "CoinChest"},
-                                                                    {"gemchest", "GemChest"}};
+                                                                    {"gemchest", "GemChest"},
+                                                                    {"luckywheel", "LuckyWheel"}};
     const char* object = nullptr;
     for (auto& [word, name] : kStations)
         if (station == word) object = name;

@@ -2,6 +2,7 @@
 
 #include "content/scenes/AvatarTemplates.h"
 #include "content/scenes/HubNpcs.h"
+#include "content/scenes/LuckyWheelStation.h"
 #include "content/scenes/ShopStations.h"
 #include "content/scenes/StageSet.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -36,11 +37,6 @@ const std::vector<HubStationLayout>& HubScene::Stations() {
         {"NPCSKillShop", "Skills", {6, 0, 4}, {0.6f, 0.35f, 0.9f, 1}},
         {"NPCAchievment", "Achievements", {-11, 0, -9}, {0.95f, 0.8f, 0.2f, 1}},
         {"NPCSlapTour", "Slap tournament", {11, 0, -9}, {0.95f, 0.5f, 0.15f, 1}},
-        {"NPCUpgradeWeapon", "Weapon smith", {-12, 0, 3}, {0.5f, 0.5f, 0.55f, 1}},
-        {"NPCUpgradeArmor", "Armor smith", {12, 0, 3}, {0.75f, 0.78f, 0.85f, 1}},
-        {"ChestCoin", "Coin chest", {-4, 0, -13}, {1, 0.78f, 0.22f, 1}},
-        {"ChestGem", "Gem chest", {4, 0, -13}, {0.3f, 0.82f, 1, 1}},
-        {"LuckyWheel", "Lucky wheel", {-12, 0, 11}, {0.3f, 0.8f, 0.4f, 1}},
         {"Leaderboard", "Leaderboard", {12, 0, 11}, {0.2f, 0.65f, 0.65f, 1}},
     };
     return stations;
@@ -93,11 +89,7 @@ game::HubStation* AddStation(engine::GameObject& go, const std::string& name) {
     station->reTriggerWindow = 0.5f;
     station->freezesAvatar = true;
     using T = game::UiPanelType;
-    station->panel = name == "NPCUpgradeWeapon"  ? T::PopupWeaponShop
-                     : name == "NPCUpgradeArmor" ? T::PopupArmorShop
-                     : name == "LuckyWheel"      ? T::PopupLuckyWheel
-                     : name == "Leaderboard"     ? T::PopupLeaderboard
-                                                 : T::PopupChestRoom;
+    station->panel = name == "Leaderboard" ? T::PopupLeaderboard : T::PopupChestRoom;
     return station;
 }
 
@@ -191,13 +183,15 @@ void BuildHubScene(engine::Engine& e) {
         if (s.name == "MailBox") hub->dailyReward = station;
         if (s.name == "NPCFightTour") hub->npcFightTour = station;
         if (s.name == "NPCPetShop") hub->npcPetShop = station;
-        if (s.name == "NPCUpgradeWeapon") hub->npcUpgradeWeapon = station;
-        if (s.name == "NPCUpgradeArmor") hub->npcUpgradeArmor = station;
-        if (s.name == "ChestCoin") hub->chestCoin = station;
-        if (s.name == "ChestGem") hub->chestGem = station;
-        if (s.name == "LuckyWheel") hub->luckyWheel = station;
     }
-    AddShopStations(e);
+    ShopStations shops = AddShopStations(e);
+    hub->npcUpgradeWeapon = engine::Ref<game::Blacksmith>(shops.weaponSmith);
+    hub->npcUpgradeArmor = engine::Ref<game::Blacksmith>(shops.armorSmith);
+    hub->chestCoin = engine::Ref<game::Chest>(shops.coinChest);
+    hub->chestGem = engine::Ref<game::Chest>(shops.gemChest);
+    // Where the armor smith's placeholder stood, clear of the smithy, facing the room's centre.
+    hub->luckyWheel =
+        engine::Ref<game::LuckyWheel>(LuckyWheelStation::Build(e, {12, 0, 3}, -90, *shops.cameras));
     HubNpcs::BuildChallengers(e);
     HubNpcs::BuildWalkers(e);
     hub->npcDate = engine::Ref<engine::GameObject>(&HubNpcs::BuildGirl(e)->GetGameObject());

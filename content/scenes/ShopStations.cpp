@@ -131,7 +131,7 @@ engine::GameObject& Anvil(engine::Engine& e) {
     return *anvil;
 }
 
-void Cameras(engine::Engine& e) {
+game::CameraManager* Cameras(engine::Engine& e) {
     game::CameraManager* cams = game::CameraManager::Existing();
     if (!cams) {
         cams = e.CreateGameObject("CameraManager")->AddComponent<game::CameraManager>();
@@ -148,6 +148,7 @@ void Cameras(engine::Engine& e) {
     cams->blacksmithCam =
         shot("BlacksmithCam", kAnvil + glm::vec3(0, 4.5f, -6.5f), kAnvil + glm::vec3(0, 1, 0));
     cams->swordCam = shot("SwordCam", kAnvil + glm::vec3(0, 1.8f, -2.2f), kAnvil + glm::vec3(0, 1.2f, 0));
+    return cams;
 }
 
 engine::Template CoinTemplate(bool gem) {
@@ -201,8 +202,9 @@ game::Chest* ChestAt(engine::Engine& e, bool gem, glm::vec3 at) {
     chest->openEffect = engine::Ref<engine::ParticleEmitter>(open);
     chest->moneySpawn = engine::Ref<engine::GameObject>(spawn);
     chest->moneyTemplates = CoinTemplate(gem);
+    // Inside the trigger, so a shortcut's teleport shows the open button as walking in does.
     chest->_posLocation = engine::Ref<engine::GameObject>(
-        Spot(e, go->GetName() + "PositionTeleport", at + glm::vec3(0, 0, 2.5f), 180));
+        Spot(e, go->GetName() + "PositionTeleport", at + glm::vec3(0, 0, 1.2f), 180));
     return chest;
 }
 
@@ -218,7 +220,7 @@ ShopStations AddShopStations(engine::Engine& e) {
         smith->forceEffect = engine::Ref<engine::ParticleEmitter>(
             anvil.GetTransform().Find("ForceEffect")->GetComponent<engine::ParticleEmitter>());
     }
-    Cameras(e);
+    s.cameras = Cameras(e);
     s.coinChest = ChestAt(e, false, {-6, 0, -12});
     s.gemChest = ChestAt(e, true, {6, 0, -12});
     return s;

@@ -6,6 +6,7 @@
 
 namespace game {
 class Blacksmith;
+class CameraManager;
 class Chest;
 }  // namespace game
 
@@ -16,6 +17,7 @@ struct ShopStations {
     game::Blacksmith* armorSmith = nullptr;
     game::Chest* coinChest = nullptr;
     game::Chest* gemChest = nullptr;
+    game::CameraManager* cameras = nullptr;  // the scene's, which the other close-ups join
 };
 
 // Builds them into the scene being built; the scene's camera manager gets the smithy cameras (one

@@ -17,6 +17,7 @@
 #include "content/ui/PopupFindOnlinePlayerTemplate.h"
 #include "content/ui/PopupInterAdsNotifTemplate.h"
 #include "content/ui/PopupLeaderboardTemplate.h"
+#include "content/ui/PopupLuckSpinTemplate.h"
 #include "content/ui/PopupLuckyWheelTemplate.h"
 #include "content/ui/PopupOfferRewardTemplate.h"
 #include "content/ui/PopupOfflineRewardTemplate.h"
@@ -98,6 +99,7 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupWeaponShop, BuildPopupWeaponShop);
     registry.Register(game::UiPanelType::PopupArmorShop, BuildPopupArmorShop);
     registry.Register(game::UiPanelType::PopupLuckyWheel, BuildPopupLuckyWheel);
+    registry.Register(game::UiPanelType::PopupLuckSpin, BuildPopupLuckSpin);
     registry.Register(game::UiPanelType::PopupDailyReward, BuildPopupDailyReward);
     registry.Register(game::UiPanelType::PopupOnlineReward, BuildPopupOnlineReward);
     registry.Register(game::UiPanelType::PopupOfferReward, BuildPopupOfferReward);

@@ -24,7 +24,7 @@ void HubStation::OnPlayerTrigger(engine::Collider* other) {
     }
     if (auto* gui = GUIManager::Existing())
         if (UIPanel* p = gui->NewPanel(panel)) p->OnAppear();
-    AfterOpen();
+    AfterOpen(other);
 }
 
 void HubStation::DelayActiveTrigger() {

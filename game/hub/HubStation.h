@@ -34,7 +34,7 @@ public:
 protected:
     void Update() override;
     // After the panel has been asked for.
-    virtual void AfterOpen() {}
+    virtual void AfterOpen(engine::Collider* /*other*/) {}
 
 private:
     bool _onPlayerTrigger = false;

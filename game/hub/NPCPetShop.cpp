@@ -4,7 +4,7 @@
 
 namespace game {
 
-void NPCPetShop::AfterOpen() {
+void NPCPetShop::AfterOpen(engine::Collider*) {
     if (auto* cm = CharacterManager::Existing()) cm->ShowPet();
 }
 

@@ -15,7 +15,7 @@ public:
     }
 
 protected:
-    void AfterOpen() override;
+    void AfterOpen(engine::Collider* other) override;
 };
 
 }  // namespace game

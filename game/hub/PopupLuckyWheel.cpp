@@ -30,34 +30,35 @@ void PopupLuckyWheel::Init() {
 }
 
 void PopupLuckyWheel::DealSlices() {
-    auto* gm = Gm();
-    auto* cfg = ConfigManager::Instance();
-    if (!gm || !cfg) return;
-    bool withGift = !gm->CheckPetUnlock(LuckyWheelDraw::GiftPet);
-    _deal = LuckyWheelDraw::DealSlices(cfg->gameCfg.extraFeatureConfig.luckyWheelCoinRewardValues, withGift,
-                                       Utils::Rng());
-    for (int i = 0; i < static_cast<int>(wheelItems.size()) && i < LuckyWheelDraw::Slices; ++i) {
-        auto* item = wheelItems[i].Get();
-        if (!item) continue;
-        if (i == _deal.giftIndex)
-            item->InitGift();
-        else
-            item->InitGem(_deal.values[i]);
-    }
+    _deal = WheelItem::DealAll(wheelItems);
 }
 
 void PopupLuckyWheel::RefreshSpinButton() {
-    auto* b = spinBtn.Get();
     // A free spin is stamped when its prize is paid, so the clock waits for the turn to end.
-    if (!b || b->interactable || _isSpinning) return;
+    if (!_isSpinning) RefreshFreeSpinButton(spinBtn.Get(), spinBtnLabel.Get());
+}
+
+void PopupLuckyWheel::RefreshFreeSpinButton(engine::Button* b, engine::Label* label) {
+    if (!b || b->interactable) return;
     int remaining = GetRemainTime();
-    auto* label = spinBtnLabel.Get();
     if (remaining >= 0) {
         if (label) label->SetText(Utils::ToTimeFormat(remaining));
         return;
     }
     if (label) label->SetText("Spin");
     b->interactable = true;
+}
+
+void PopupLuckyWheel::UseFreeSpin() {
+    auto* gm = GameManager::Existing();
+    if (!gm) return;
+    gm->data.user.lastFreeSpinTime = gm->GetEngine().Clock().Now();
+    auto* pn = PushNotificationManager::Instance();
+    if (pn && gm->data.setting.requestedPn)
+        pn->SetupReminder(PushNotificationType::LuckyWheel);
+    else if (pn)
+        pn->StartRequest();
+    gm->Save();
 }
 
 void PopupLuckyWheel::FreeSpin() {
@@ -112,16 +113,7 @@ void PopupLuckyWheel::EndSpin(bool free) {
     // never costs the spin's prize.
     if (_landed >= 0 && _landed < static_cast<int>(wheelItems.size()))
         if (auto* item = wheelItems[_landed].Get()) item->Claim();
-    auto* gm = Gm();
-    if (free && gm) {
-        gm->data.user.lastFreeSpinTime = GetEngine().Clock().Now();
-        auto* pn = PushNotificationManager::Instance();
-        if (pn && gm->data.setting.requestedPn)
-            pn->SetupReminder(PushNotificationType::LuckyWheel);
-        else if (pn)
-            pn->StartRequest();
-        gm->Save();
-    }
+    if (free) UseFreeSpin();
     if (auto* evm = Evm()) evm->OnEndSpin.Dispatch();
     if (auto* b = backButton.Get()) b->GetGameObject().SetActive(true);
     _isSpinning = false;

@@ -29,6 +29,11 @@ public:
     // Seconds until the free spin; negative once it is ready (a wheel never used gives a large
     // negative value).
     static int GetRemainTime();
+    // The free-spin button of either wheel popup: its countdown, or "Spin" and clickable once the
+    // free spin is ready; left alone while already clickable.
+    static void RefreshFreeSpinButton(engine::Button* button, engine::Label* label);
+    // Stamps the free spin as used now, asks for (or sets) its reminder and saves.
+    static void UseFreeSpin();
 
     void FreeSpin();
     void SpinAds();

@@ -36,4 +36,17 @@ bool SafeHouseCtrl::SendTo(HubStation* station) {
     return TeleportTo(station->PositionTeleport());
 }
 
+bool SafeHouseCtrl::SendTo(Blacksmith* smith) {
+    if (!smith || !smith->PositionTeleport() || !PlayerController::Instance()) return false;
+    if (auto* gui = GUIManager::Existing()) gui->CloseAllPopup();
+    smith->OnPlayerTrigger();
+    return TeleportTo(smith->PositionTeleport());
+}
+
+bool SafeHouseCtrl::SendTo(Chest* chest) {
+    if (!chest || !chest->PositionTeleport() || !PlayerController::Instance()) return false;
+    if (auto* gui = GUIManager::Existing()) gui->CloseAllPopup();
+    return TeleportTo(chest->PositionTeleport());
+}
+
 }  // namespace game

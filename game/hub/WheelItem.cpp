@@ -2,8 +2,8 @@
 
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/config/ConfigManager.h"
 #include "game/core/utils/Utils.h"
-#include "game/hub/LuckyWheelDraw.h"
 
 namespace game {
 
@@ -31,6 +31,24 @@ void WheelItem::InitCoin(int value) {
     _value = value;
     Show(false, false);
     if (auto* t = valueText.Get()) t->SetText(Utils::ToFormatString(value));
+}
+
+LuckyWheelDraw::Deal WheelItem::DealAll(const std::vector<engine::Ref<WheelItem>>& items) {
+    auto* gm = GameManager::Existing();
+    auto* cfg = ConfigManager::Instance();
+    if (!gm || !cfg) return {};
+    bool withGift = !gm->CheckPetUnlock(LuckyWheelDraw::GiftPet);
+    LuckyWheelDraw::Deal deal = LuckyWheelDraw::DealSlices(
+        cfg->gameCfg.extraFeatureConfig.luckyWheelCoinRewardValues, withGift, Utils::Rng());
+    for (int i = 0; i < static_cast<int>(items.size()) && i < LuckyWheelDraw::Slices; ++i) {
+        auto* item = items[i].Get();
+        if (!item) continue;
+        if (i == deal.giftIndex)
+            item->InitGift();
+        else
+            item->InitGem(deal.values[i]);
+    }
+    return deal;
 }
 
 void WheelItem::LateUpdate() {

@@ -1,9 +1,12 @@
 // One slice of the lucky wheel: a gem amount or the pet gift, and what landing on it pays.
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/Label.h"
 #include "game/core/config/RewardType.h"
 #include "game/core/framework/QVBehaviour.h"
+#include "game/hub/LuckyWheelDraw.h"
 
 namespace game {
 
@@ -21,6 +24,9 @@ public:
     // Pays the slice and saves at once; the gift adds the wheel's pet and tells the popup to
     // celebrate it.
     void Claim();
+    // Deals the configured gem amounts (and the pet gift while the pet is not owned) to the
+    // slices in wheel order; an empty deal without the game's data.
+    static LuckyWheelDraw::Deal DealAll(const std::vector<engine::Ref<WheelItem>>& items);
 
 protected:
     // The slice turns with the wheel but its picture and amount stay upright, so they read.

@@ -928,3 +928,27 @@ TEST_F(WindowSmokeTest, TheHubShowsTheAvatarAmongItsStationsAndTheSettingsPopupS
     EXPECT_GE(RegionContrast(pop, {270, pop.height - 1 - 340}, 80, 15), content::Contrast::kMinimumText)
         << "the title";
 }
+
+TEST_F(WindowSmokeTest, TheHubsWheelStandsInTheRoomUnderItsPointerWithItsSpinButtons) {
+    fs::path save = dir / "save.json", script = dir / "wheel3d.txt", shot = dir / "wheel3d.png";
+    std::ofstream(save)
+        << R"({"setting":{},"user":{"totalLv":4,"name":"Rex","firstRename":true},"weapon":{},)"
+           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{}})";
+    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug visit luckywheel\n"
+                          << "until panel PopupLuckSpin 30\nwait 1.5\nscreenshot " << shot.string()
+                          << "\nprint text BtnSpin/Text\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Spin\n");
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    // The wheel camera faces the red disc between its dark hub and the white pointer above it.
+    EXPECT_GT(Look(img, top(278, 455), 5).redDominance, 60) << "the disc";
+    EXPECT_LT(Look(img, top(275, 510), 4).meanLuma, 80) << "the hub";
+    EXPECT_GT(Look(img, top(278, 300), 3).meanLuma, 200) << "the pointer";
+    EXPECT_GE(RegionContrast(img, top(172, 855), 40, 14), content::Contrast::kMinimumText) << "Spin";
+    EXPECT_GE(RegionContrast(img, top(396, 855), 40, 14), content::Contrast::kMinimumText) << "ad Spin";
+}

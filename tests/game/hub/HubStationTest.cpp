@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "content/ui/PanelTemplateRegistry.h"
 
 namespace hubtest {
 namespace {
@@ -77,12 +78,24 @@ TEST_F(HubStations, TheTournamentHostPullsTheAvatarHalfwayToItself) {
 
 TEST_F(HubStations, AStandInPanelLetsTheAvatarWalkAgainWhenClosed) {
     Start();
-    // The chest room is still only a stand-in.
-    ASSERT_TRUE(game::SafeHouseCtrl::SendTo(game::SafeHouseCtrl::Instance()->ChestCoin()));
-    EXPECT_TRUE(Shown(UiPanelType::PopupChestRoom));
+    // A holding station in front of whichever panel is still only a stand-in.
+    const content::PanelTemplateRegistry registry = content::PanelTemplateRegistry::Default();
+    UiPanelType standIn = UiPanelType::None;
+    for (UiPanelType t : registry.Types())
+        if (standIn == UiPanelType::None && registry.IsStandIn(t)) standIn = t;
+    if (standIn == UiPanelType::None) GTEST_SKIP() << "every panel is built";
+    engine::GameObject* go = engine.CreateGameObject("StandInStation");
+    go->GetTransform().SetPosition({0, 0, -12});
+    auto* station = go->AddComponent<game::HubStation>();
+    station->panel = standIn;
+    station->freezesAvatar = true;
+    station->_posTeleport = engine::Ref<engine::GameObject>(&Spot({0, 0, -10}).GetGameObject());
+    ASSERT_TRUE(game::SafeHouseCtrl::SendTo(station));
+    EXPECT_TRUE(Shown(standIn));
+    EXPECT_FALSE(gm->playerCanMove);
     EXPECT_EQ(ui.Tap("BtnClose"), engine::UiQueryStatus::Ok);
     Seconds(0.5);
-    EXPECT_FALSE(Shown(UiPanelType::PopupChestRoom));
+    EXPECT_FALSE(Shown(standIn));
     EXPECT_TRUE(gm->playerCanMove);
 }
 
