@@ -8,6 +8,7 @@
 #include "content/ui/GeneralPopupTemplates.h"
 #include "content/ui/PlayScreenTemplate.h"
 #include "content/ui/PopupAchievementTemplate.h"
+#include "content/ui/PopupChestRoomTemplate.h"
 #include "content/ui/PopupDailyRewardTemplate.h"
 #include "content/ui/PopupDateTemplate.h"
 #include "content/ui/PopupDieTemplate.h"
@@ -24,6 +25,7 @@
 #include "content/ui/PopupOnlineRewardTemplate.h"
 #include "content/ui/PopupPetsShopTemplate.h"
 #include "content/ui/PopupReviveTemplate.h"
+#include "content/ui/PopupSkillRewardTemplate.h"
 #include "content/ui/PopupSkillSortTemplate.h"
 #include "content/ui/PopupSlapLoseTemplate.h"
 #include "content/ui/PopupSlapTouramentTemplate.h"
@@ -118,6 +120,8 @@ PanelTemplateRegistry PanelTemplateRegistry::Default() {
     registry.Register(game::UiPanelType::PopupSlapLose, BuildPopupSlapLose);
     registry.Register(game::UiPanelType::PopupPetsShop, BuildPopupPetsShop);
     registry.Register(game::UiPanelType::PopupSkillSort, BuildPopupSkillSort);
+    registry.Register(game::UiPanelType::PopupChestRoom, BuildPopupChestRoom);
+    registry.Register(game::UiPanelType::PopupSkillReward, BuildPopupSkillReward);
     return registry;
 }
 

@@ -148,6 +148,9 @@ void EventSystem::PointerUp(glm::vec2 screen, int pointerId) {
     if (st.eligibleForClick && click && GetEventHandler<PointerClickHandler>(under) == click)
         Execute<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(st.data); });
     if (st.data.dragging)
+        if (GameObject* drop = GetEventHandler<DropHandler>(under))
+            Execute<DropHandler>(drop, [&](DropHandler& h) { h.OnDrop(st.data); });
+    if (st.data.dragging)
         if (GameObject* drag = st.data.pointerDrag.Get())
             Execute<DragHandler>(drag, [&](DragHandler& h) { h.OnEndDrag(st.data); });
 }

@@ -54,6 +54,12 @@ public:
     virtual void OnDrag(PointerEventData& e) = 0;
     virtual void OnEndDrag(PointerEventData& /*e*/) {}
 };
+// Told when a drag ends over the object, before the dragged object hears its end.
+class DropHandler {
+public:
+    virtual ~DropHandler() = default;
+    virtual void OnDrop(PointerEventData& e) = 0;
+};
 class ScrollHandler {
 public:
     virtual ~ScrollHandler() = default;

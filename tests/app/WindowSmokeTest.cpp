@@ -952,3 +952,44 @@ TEST_F(WindowSmokeTest, TheHubsWheelStandsInTheRoomUnderItsPointerWithItsSpinBut
     EXPECT_GE(RegionContrast(img, top(172, 855), 40, 14), content::Contrast::kMinimumText) << "Spin";
     EXPECT_GE(RegionContrast(img, top(396, 855), 40, 14), content::Contrast::kMinimumText) << "ad Spin";
 }
+
+TEST_F(WindowSmokeTest, TheChestRoomShowsItsChestsAndTheLastKeyRevealsWhatTheRestHeld) {
+    // A player with one key opens the middle chest; with no key left the other chests show their
+    // contents and the get-keys button offers more.
+    fs::path save = dir / "save.json", script = dir / "room.txt";
+    fs::path closed = dir / "room.png", opened = dir / "opened.png";
+    std::ofstream(save) << R"({"setting":{},"user":{"totalLv":3,"money":10,"KeyCount":1},"weapon":{},)"
+                           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{}})";
+    std::ofstream(script) << "until scene Gameplay 30\nwait 1\nopen PopupChestRoom\nwait 1\nscreenshot "
+                          << closed.string() << "\ntap Chest5\nwait 1\nscreenshot " << opened.string()
+                          << "\nprint text Window/Title\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Chest Room\n");
+
+    testpng::Image img = testpng::Load(closed);
+    ASSERT_EQ(img.error, "");
+    auto top = [&](const testpng::Image& i, int x, int y) {
+        return std::pair<int, int>{x, i.height - 1 - y};
+    };
+    EXPECT_GT(Look(img, top(img, 150, 210), 4).redDominance, 60) << "the title band";
+    EXPECT_GE(RegionContrast(img, top(img, 270, 210), 90, 15), content::Contrast::kMinimumText)
+        << "the title";
+    Region key = Look(img, top(img, 212, 294), 2);
+    EXPECT_GT(key.redDominance, 30) << "the one key, gold";
+    EXPECT_GT(Look(img, top(img, 340, 294), 3).meanLuma, 220) << "no second key";
+    EXPECT_GT(Look(img, top(img, 250, 528), 4).redDominance, 60) << "the middle chest, orange";
+    EXPECT_GE(RegionContrast(img, top(img, 270, 469), 30, 8), content::Contrast::kMinimumText) << "Open";
+
+    testpng::Image after = testpng::Load(opened);
+    ASSERT_EQ(after.error, "");
+    EXPECT_GT(Look(after, top(after, 282, 501), 3).redDominance, 40) << "the coins or the gift taken";
+    EXPECT_GE(RegionContrast(after, top(after, 270, 559), 40, 10), content::Contrast::kMinimumText)
+        << "what it held";
+    EXPECT_GT(Look(after, top(after, 167, 745), 3).blueDominance, 40) << "the purple get-keys button";
+    EXPECT_GE(RegionContrast(after, top(after, 297, 745), 60, 12), content::Contrast::kMinimumText)
+        << "its label";
+    EXPECT_GT(Look(after, top(after, 212, 294), 3).meanLuma, 220) << "the key row hidden";
+}
