@@ -63,9 +63,8 @@ const std::vector<ScriptSession::Command>& ScriptSession::Commands() {
         {"quit", "quit", &ScriptSession::QuitGame},
         {"sdk", "sdk WHAT VALUE", &ScriptSession::Sdk},
         {"debug",
-         "debug gate | debug boss | debug fighter [DAMAGE] | debug visit STATION | debug tournament | debug "
-         "date | "
-         "debug leaderboard POINTS",
+         "debug gate | debug boss | debug fighter [DAMAGE] | debug visit STATION | debug tournament | "
+         "debug date | debug leaderboard POINTS",
          &ScriptSession::Debug},
         {"screenshot", "screenshot FILE", &ScriptSession::Screenshot},
         {"print", "print WHAT", &ScriptSession::Print},
