@@ -346,8 +346,11 @@ Shortcut* AddShortcut(GameObject& parent, game::PlayScreen& panel, const std::st
 void BuildHubShortcuts(GameObject& go, game::PlayScreen& panel) {
     using Step = game::HubTutorialStep;
     GameObject* group = UiFactory::CreateObject(go.GetEngine(), "HubShortcuts", &go, {10, 10}, {0, 0});
-    constexpr float kLeft = -420, kRight = 420, kFirst = 690, kRow = 118;
-    auto row = [&](int i) { return kFirst - kRow * static_cast<float>(i); };
+    // Rows under the name and settings buttons, with a gap where the stations at the room's
+    // sides show and the last ones kept above the stick.
+    constexpr float kLeft = -420, kRight = 420;
+    constexpr float kRows[] = {630, 512, 394, 276, -20, -138};
+    auto row = [&](int i) { return kRows[i]; };
     auto target = [&panel](Step step, game::ShortcutButton* b) {
         panel.RegisterHubTarget(step, b->GetGameObject().GetComponent<game::QVButton>());
     };

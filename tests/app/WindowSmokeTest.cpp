@@ -932,12 +932,12 @@ TEST_F(WindowSmokeTest, TheHubShowsItsShortcutButtonsLabelledWithTheirBadgesAndC
     ASSERT_EQ(img.error, "");
     // Screen points of the 1080 x 1920 layout, y up from the bottom as the landmarks are.
     auto at = [](float x, float y) { return std::pair<int, int>{270 + int(x / 2), 480 + int(y / 2)}; };
-    for (float y : {690.0f, 572.0f, 454.0f, 336.0f, 218.0f, 100.0f})
+    for (float y : {630.0f, 512.0f, 394.0f, 276.0f, -20.0f, -138.0f})
         EXPECT_GE(RegionContrast(img, at(-420, y), 40, 10), content::Contrast::kMinimumText) << "left, " << y;
-    for (float y : {690.0f, 572.0f, 454.0f, 336.0f, 218.0f})
+    for (float y : {630.0f, 512.0f, 394.0f, 276.0f, -20.0f})
         EXPECT_GE(RegionContrast(img, at(420, y), 40, 10), content::Contrast::kMinimumText) << "right, " << y;
-    EXPECT_GT(Look(img, at(-332, 730), 5).redDominance, 80) << "the gem chest's badge";
-    EXPECT_GT(Look(img, at(-332, 612), 5).redDominance, 80) << "the coin chest's badge";
+    EXPECT_GT(Look(img, at(-332, 670), 5).redDominance, 80) << "the gem chest's badge";
+    EXPECT_GT(Look(img, at(-332, 552), 5).redDominance, 80) << "the coin chest's badge";
     // The stick's ring stays uncovered: no button fill across its middle.
     Region stick = Look(img, at(-330, -560), 40);
     EXPECT_LT(stick.redDominance, 20) << "no badge over the stick";
