@@ -9,16 +9,28 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/ui/QVButton.h"
 #include "game/hub/GymLevel.h"
 #include "game/hub/HubJoystick.h"
 #include "game/hub/MissionUI.h"
 #include "game/hub/OpenChestButton.h"
+#include "game/hud/ArmorUpgradeButton.h"
+#include "game/hud/ChestCoinButton.h"
+#include "game/hud/ChestGemButton.h"
+#include "game/hud/DailyRewardButton.h"
+#include "game/hud/DateButton.h"
 #include "game/hud/ExpClaim.h"
 #include "game/hud/GemClaimFx.h"
 #include "game/hud/GemTween.h"
+#include "game/hud/GoGateButton.h"
+#include "game/hud/LeaderboardButton.h"
+#include "game/hud/LuckyWheelButton.h"
 #include "game/hud/MoneyClaimFx.h"
 #include "game/hud/MoneyTween.h"
+#include "game/hud/OnlineRewardButton.h"
 #include "game/hud/PlayScreen.h"
+#include "game/hud/ShopPetButton.h"
+#include "game/hud/WeaponUpgradeButton.h"
 
 namespace content {
 namespace {
@@ -296,6 +308,74 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
         (*hidden)->SetActive(false);
 }
 
+// A labelled hub shortcut of its kind at `at`, its press bound to the station, with a red "!"
+// badge at its corner when the station can tell it has something waiting.
+template <class Shortcut>
+Shortcut* AddShortcut(GameObject& parent, game::PlayScreen& panel, const std::string& name,
+                      const std::string& label, glm::vec2 at, bool badge) {
+    constexpr glm::vec2 kSize{200, 96};
+    GameObject* go = UiFactory::CreateObject(parent.GetEngine(), name, &parent, kSize, at);
+    auto* body = go->AddComponent<engine::Image>();
+    body->sprite = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
+    body->color = Theme::ButtonFill(ThemeButton::Secondary);
+    auto* button = go->AddComponent<game::QVButton>();
+    button->targetGraphic = Ref<engine::Graphic>(body);
+    auto* text =
+        Theme::Text(*go, "Text", label, ThemeText::Body, ThemeSurface::Dark, kSize - glm::vec2(20, 0));
+    text->fontSize = 40;
+    text->color = Theme::ButtonInk(ThemeButton::Secondary);
+    auto* shortcut = go->AddComponent<Shortcut>();
+    if (badge) {
+        auto* dot = Theme::Shape(*go, name + "Notif", engine::SpriteShape::Circle, Theme::Colors().close,
+                                 {46, 46}, {kSize.x * 0.5f - 12, kSize.y * 0.5f - 8});
+        auto* mark = Theme::Text(dot->GetGameObject(), name + "NotifMark", "!", ThemeText::Body,
+                                 ThemeSurface::Dark, {46, 46});
+        mark->fontSize = 36;
+        shortcut->notif = RefOf(dot);
+        dot->GetGameObject().SetActive(false);
+    }
+    button->onClick.AddListener([ref = Ref<Shortcut>(shortcut)] {
+        if (auto* s = ref.Get()) s->OpenPopup();
+    });
+    panel._groupButtonHome.push_back(Ref<game::QVButton>(button));
+    return shortcut;
+}
+
+// The hub's shortcut buttons down both edges of the screen, clear of the stick and the fight,
+// date and chest buttons; the hub tutorial points at the chests', the weapon's and the gate's.
+void BuildHubShortcuts(GameObject& go, game::PlayScreen& panel) {
+    using Step = game::HubTutorialStep;
+    GameObject* group = UiFactory::CreateObject(go.GetEngine(), "HubShortcuts", &go, {10, 10}, {0, 0});
+    // Rows under the name and settings buttons, with a gap where the stations at the room's
+    // sides show and the last ones kept above the stick.
+    constexpr float kLeft = -420, kRight = 420;
+    constexpr float kRows[] = {630, 512, 394, 276, -20, -138};
+    auto row = [&](int i) { return kRows[i]; };
+    auto target = [&panel](Step step, game::ShortcutButton* b) {
+        panel.RegisterHubTarget(step, b->GetGameObject().GetComponent<game::QVButton>());
+    };
+    target(Step::ChestGem,
+           AddShortcut<game::ChestGemButton>(*group, panel, "BtnChestGem", "Gems", {kLeft, row(0)}, true));
+    target(Step::ChestCoin,
+           AddShortcut<game::ChestCoinButton>(*group, panel, "BtnChestCoin", "Coins", {kLeft, row(1)}, true));
+    AddShortcut<game::DailyRewardButton>(*group, panel, "BtnDailyReward", "Daily", {kLeft, row(2)}, true);
+    AddShortcut<game::LuckyWheelButton>(*group, panel, "BtnLuckyWheel", "Wheel", {kLeft, row(3)}, true);
+    AddShortcut<game::LeaderboardButton>(*group, panel, "BtnLeaderboard", "Ranks", {kLeft, row(4)}, true);
+    auto* online = AddShortcut<game::OnlineRewardButton>(*group, panel, "BtnOnlineReward", "Gift",
+                                                         {kLeft, row(5)}, true);
+    GameObject& onlineGo = online->GetGameObject();
+    auto* plate = Plate(onlineGo, "OnlineTimerPlate", {170, 40}, {0, -66});
+    online->timer = Ref<engine::Label>(Theme::Text(plate->GetGameObject(), "OnlineTimer", "",
+                                                   ThemeText::Caption, ThemeSurface::Dark, {160, 38}));
+    target(Step::UpgradeWeapon, AddShortcut<game::WeaponUpgradeButton>(*group, panel, "BtnUpgradeWeapon",
+                                                                       "Weapon", {kRight, row(0)}, true));
+    AddShortcut<game::ArmorUpgradeButton>(*group, panel, "BtnUpgradeArmor", "Armor", {kRight, row(1)}, true);
+    AddShortcut<game::ShopPetButton>(*group, panel, "BtnShopPet", "Pets", {kRight, row(2)}, false);
+    AddShortcut<game::DateButton>(*group, panel, "BtnGoDate", "Girl", {kRight, row(3)}, true);
+    target(Step::Gate,
+           AddShortcut<game::GoGateButton>(*group, panel, "BtnGoGate", "Gate", {kRight, row(4)}, false));
+}
+
 // The stage's mission card at the left under the stats, slid in from off screen; the tutorial's
 // dimmed overlay that lifts it above the fight, and the hand pointing at its claim button.
 void BuildMission(GameObject& go, game::PlayScreen& panel) {
@@ -341,6 +421,7 @@ void BuildPlayScreen(GameObject& go) {
     auto* panel = BuildPanelRoot<game::PlayScreen>(go);
     panel->openSound = game::TypeSound::OpenPopup;
     BuildHub(go, *panel);
+    BuildHubShortcuts(go, *panel);
     BuildStage(go, *panel);
     BuildStageBar(go, *panel);
     BuildBottom(go, *panel);

@@ -886,7 +886,8 @@ TEST_F(WindowSmokeTest, TheHubShowsTheAvatarAmongItsStationsAndTheSettingsPopupS
     fs::path hub = dir / "hub.png", settings = dir / "settings.png";
     std::ofstream(save)
         << R"({"setting":{},"user":{"totalLv":3,"name":"Rex","firstRename":true},"weapon":{},)"
-           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{}})";
+           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{"rewardChestDiamond":true,)"
+           R"("rewardChestCoin":true,"upgradeWeapon":true,"firstBackToHome":true}})";
     std::ofstream(script) << "until scene Gameplay 30\nwait 3\nscreenshot " << hub.string()
                           << "\ntap BtnSetting\nwait 1\ntap BtnMusic\nwait 0.5\nscreenshot "
                           << settings.string() << "\nprint text Window/Title\n";
@@ -933,7 +934,8 @@ TEST_F(WindowSmokeTest, TheHubsWheelStandsInTheRoomUnderItsPointerWithItsSpinBut
     fs::path save = dir / "save.json", script = dir / "wheel3d.txt", shot = dir / "wheel3d.png";
     std::ofstream(save)
         << R"({"setting":{},"user":{"totalLv":4,"name":"Rex","firstRename":true},"weapon":{},)"
-           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{}})";
+           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{"rewardChestDiamond":true,)"
+           R"("rewardChestCoin":true,"upgradeWeapon":true,"firstBackToHome":true}})";
     std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug visit luckywheel\n"
                           << "until panel PopupLuckSpin 30\nwait 1.5\nscreenshot " << shot.string()
                           << "\nprint text BtnSpin/Text\n";
@@ -992,4 +994,34 @@ TEST_F(WindowSmokeTest, TheChestRoomShowsItsChestsAndTheLastKeyRevealsWhatTheRes
     EXPECT_GE(RegionContrast(after, top(after, 297, 745), 60, 12), content::Contrast::kMinimumText)
         << "its label";
     EXPECT_GT(Look(after, top(after, 212, 294), 3).meanLuma, 220) << "the key row hidden";
+}
+
+TEST_F(WindowSmokeTest, TheHubShowsItsShortcutButtonsLabelledWithTheirBadgesAndClearOfTheStick) {
+    // A player past the hub tutorial, with the free chests and the spin ready, stands in the hub.
+    fs::path save = dir / "save.json", script = dir / "shortcuts.txt", shot = dir / "shortcuts.png";
+    std::ofstream(save)
+        << R"({"setting":{},"user":{"totalLv":3,"name":"Rex","firstRename":true},"weapon":{},)"
+           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{"rewardChestDiamond":true,)"
+           R"("rewardChestCoin":true,"upgradeWeapon":true,"firstBackToHome":true}})";
+    std::ofstream(script) << "until scene Gameplay 30\nwait 3\nscreenshot " << shot.string()
+                          << "\nprint text BtnChestGem/Text\n";
+    ChildRun run = RunOnVirtualDisplay(
+        REHEARSAL_BINARY,
+        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Gems\n");
+
+    testpng::Image img = testpng::Load(shot);
+    ASSERT_EQ(img.error, "");
+    // Screen points of the 1080 x 1920 layout, y up from the bottom as the landmarks are.
+    auto at = [](float x, float y) { return std::pair<int, int>{270 + int(x / 2), 480 + int(y / 2)}; };
+    for (float y : {630.0f, 512.0f, 394.0f, 276.0f, -20.0f, -138.0f})
+        EXPECT_GE(RegionContrast(img, at(-420, y), 40, 10), content::Contrast::kMinimumText) << "left, " << y;
+    for (float y : {630.0f, 512.0f, 394.0f, 276.0f, -20.0f})
+        EXPECT_GE(RegionContrast(img, at(420, y), 40, 10), content::Contrast::kMinimumText) << "right, " << y;
+    EXPECT_GT(Look(img, at(-332, 670), 5).redDominance, 80) << "the gem chest's badge";
+    EXPECT_GT(Look(img, at(-332, 552), 5).redDominance, 80) << "the coin chest's badge";
+    // The stick's ring stays uncovered: no button fill across its middle.
+    Region stick = Look(img, at(-330, -560), 40);
+    EXPECT_LT(stick.redDominance, 20) << "no badge over the stick";
 }

@@ -22,7 +22,8 @@
 
 namespace hubtest {
 
-inline constexpr const char* kHubSave = R"({"user":{"totalLv":3,"name":"Rex","firstRename":true}})";
+inline constexpr const char* kHubSave =
+    R"({"user":{"totalLv":3,"name":"Rex","firstRename":true},"tutorialData":{"rewardChestDiamond":true,"rewardChestCoin":true,"upgradeWeapon":true,"firstBackToHome":true}})";
 
 class HubFixture : public ::testing::Test {
 protected:

@@ -42,6 +42,11 @@ TEST_F(StageTutorials, HubStepsWaitForTheirControlAndNeverStopAnything) {
     Start(R"({"user":{"totalLv":2,"firstRename":true},"tutorialData":{"x2Speed":true}})", "Gameplay");
     auto* screen = game::PlayScreen::Instance();
     auto* gui = game::GUIManager::Instance();
+    // A hub without the shortcut buttons the steps point at.
+    for (auto step : {game::HubTutorialStep::ChestGem, game::HubTutorialStep::ChestCoin,
+                      game::HubTutorialStep::UpgradeWeapon, game::HubTutorialStep::Gate})
+        screen->RegisterHubTarget(step, nullptr);
+    gui->HideTutorial();
     Seconds(1);
     EXPECT_FALSE(screen->ShowTutSafeHouse()) << "no gem chest button in this hub";
     EXPECT_EQ(TimeScale(), 1);

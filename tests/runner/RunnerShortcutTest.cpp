@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "RunnerHarness.h"
+
+using namespace runner_test;
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
+}
+
+// The lines of the n-th print's output, up to its "end".
+std::string Block(const std::string& out, int n) {
+    size_t from = 0;
+    for (int i = 0; i < n; ++i) from = out.find("end\n", from) + 4;
+    return out.substr(from, out.find("end\n", from) - from);
+}
+
+}  // namespace
+
+TEST(RunnerShortcut, TheGirlShortcutPutsTheAvatarAtHerSoTheDateButtonShows) {
+    auto dir = FreshDir("shortcut-date");
+    RunResult r = RunHeadless(
+        dir, "until scene Gameplay 30\nwait 2\ntap BtnGoDate\nuntil shown BtnDate 5\nprint panels\n",
+        {"--save", Fixture("hub_level3.json")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Block(r.out, 0), "PlayScreen\n");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RunnerShortcut, AStationShortcutOpensItsPopup) {
+    auto dir = FreshDir("shortcut-wheel");
+    RunResult r =
+        RunHeadless(dir, "until scene Gameplay 30\nwait 2\ntap BtnLuckyWheel\nwait 1\nprint panels\n",
+                    {"--save", Fixture("hub_level3.json")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Block(r.out, 0), "PopupLuckyWheel\nPlayScreen\n");
+    std::filesystem::remove_all(dir);
+}
