@@ -17,7 +17,7 @@ void ArmorUpgradeButton::OpenPopup() {
     HideShortcuts();
     CloseAllPopup();
     auto* hub = SafeHouseCtrl::Instance();
-    VisitSmith(true, hub ? hub->NPCUpgradeArmor() : nullptr);
+    VisitSmith(hub ? hub->NPCUpgradeArmor() : nullptr);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ void ChestCoinButton::OpenPopup() {
     if (gm && !gm->data.tutorialData.rewardChestCoin) HideTutorial();
     CloseAllPopup();
     if (auto* hub = SafeHouseCtrl::Instance())
-        if (HubStation* chest = hub->ChestCoin()) SafeHouseCtrl::TeleportTo(chest->PositionTeleport());
+        if (Chest* chest = hub->ChestCoin()) SafeHouseCtrl::TeleportTo(chest->PositionTeleport());
 }
 
 }  // namespace game

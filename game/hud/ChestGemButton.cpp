@@ -15,7 +15,7 @@ void ChestGemButton::OpenPopup() {
     if (gm && !gm->data.tutorialData.rewardChestDiamond) HideTutorial();
     CloseAllPopup();
     if (auto* hub = SafeHouseCtrl::Instance())
-        if (HubStation* chest = hub->ChestGem()) SafeHouseCtrl::TeleportTo(chest->PositionTeleport());
+        if (Chest* chest = hub->ChestGem()) SafeHouseCtrl::TeleportTo(chest->PositionTeleport());
 }
 
 }  // namespace game

@@ -48,14 +48,8 @@ void ShortcutButton::SendTo(HubStation* station) {
     SafeHouseCtrl::SendTo(station);
 }
 
-void ShortcutButton::VisitSmith(bool girl, HubStation* station) {
-    Blacksmith* smith = nullptr;
-    for (Blacksmith* s : GetEngine().FindObjectsOfType<Blacksmith>())
-        if (s->isGirl == girl) smith = s;
-    if (!smith) {
-        SendTo(station);
-        return;
-    }
+void ShortcutButton::VisitSmith(Blacksmith* smith) {
+    if (!smith) return;
     smith->StopDelayActiveForce();
     smith->SetForce(false);
     smith->OnPlayerTrigger();

@@ -8,6 +8,7 @@
 namespace game {
 
 struct GymEquimentConfig;
+class Blacksmith;
 class HubStation;
 
 class ShortcutButton : public QVBehaviour {
@@ -35,9 +36,8 @@ protected:
     static void HideShortcuts();
     // Closes the popups, opens the station and puts the avatar on it.
     static void SendTo(HubStation* station);
-    // The armor (girl) or weapon smith's visit begins at once and the avatar lands at the smith;
-    // a hub without that smith opens the station's shop instead.
-    void VisitSmith(bool girl, HubStation* station);
+    // The smith's visit begins at once (a pending reset is dropped) and the avatar lands at the smith.
+    static void VisitSmith(Blacksmith* smith);
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void WeaponUpgradeButton::OpenPopup() {
     HideTutorial();
     CloseAllPopup();
     auto* hub = SafeHouseCtrl::Instance();
-    VisitSmith(false, hub ? hub->NPCUpgradeWeapon() : nullptr);
+    VisitSmith(hub ? hub->NPCUpgradeWeapon() : nullptr);
 }
 
 }  // namespace game

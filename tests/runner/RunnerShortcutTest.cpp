@@ -35,6 +35,6 @@ TEST(RunnerShortcut, AStationShortcutOpensItsPopup) {
         RunHeadless(dir, "until scene Gameplay 30\nwait 2\ntap BtnLuckyWheel\nwait 1\nprint panels\n",
                     {"--save", Fixture("hub_level3.json")});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Block(r.out, 0), "PopupLuckyWheel\nPlayScreen\n");
+    EXPECT_EQ(Block(r.out, 0), "PopupLuckSpin\nPlayScreen\n");
     std::filesystem::remove_all(dir);
 }

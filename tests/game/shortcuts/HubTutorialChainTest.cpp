@@ -39,7 +39,8 @@ protected:
         if (!go || !hole || !go->ActiveInHierarchy()) return false;
         return glm::length(hole->GetTransform().GetPosition() - go->GetTransform().GetPosition()) < 1.0f;
     }
-    glm::vec3 SpotOf(game::HubStation* station) {
+    template <class Station>
+    glm::vec3 SpotOf(Station* station) {
         return station->PositionTeleport()->GetTransform().GetPosition();
     }
     game::SafeHouseCtrl& Hub() { return *game::SafeHouseCtrl::Instance(); }

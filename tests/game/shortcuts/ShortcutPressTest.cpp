@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ShortcutFixture.h"
 #include "game/hub/NPCGirl.h"
 #include "game/hud/OptionalPanel.h"
@@ -23,19 +25,22 @@ TEST_F(ShortcutPress, AStationShortcutOpensItsPopupAndLandsTheAvatarThere) {
     struct Case {
         const char* button;
         UiPanelType popup;
-        game::HubStation* (game::SafeHouseCtrl::*station)() const;
+        std::function<engine::GameObject*()> spot;
     };
-    const Case cases[] = {
-        {"BtnDailyReward", UiPanelType::PopupDailyReward, &game::SafeHouseCtrl::DailyReward},
-        {"BtnLuckyWheel", UiPanelType::PopupLuckyWheel, &game::SafeHouseCtrl::LuckyWheel},
-        {"BtnLeaderboard", UiPanelType::PopupFightTourament, &game::SafeHouseCtrl::NPCFightTour},
-        {"BtnShopPet", UiPanelType::PopupPetsShop, &game::SafeHouseCtrl::NPCPetShop}};
+    const Case cases[] = {{"BtnDailyReward", UiPanelType::PopupDailyReward,
+                           [this] { return Hub().DailyReward()->PositionTeleport(); }},
+                          {"BtnLuckyWheel", UiPanelType::PopupLuckSpin,
+                           [this] { return Hub().LuckyWheel()->PositionTeleport(); }},
+                          {"BtnLeaderboard", UiPanelType::PopupFightTourament,
+                           [this] { return Hub().NPCFightTour()->PositionTeleport(); }},
+                          {"BtnShopPet", UiPanelType::PopupPetsShop,
+                           [this] { return Hub().NPCPetShop()->PositionTeleport(); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Press(c.button);
         Seconds(0.2);
         EXPECT_TRUE(IsShown(c.popup));
-        EXPECT_LT(Distance(AvatarAt(), SpotOf((Hub().*c.station)()->PositionTeleport())), 0.3f);
+        EXPECT_LT(Distance(AvatarAt(), SpotOf(c.spot())), 0.3f);
         game::GUIManager::Existing()->CloseAllPopup();
         Seconds(1.0);
     }
