@@ -19,6 +19,7 @@
 #include "game/hud/ChestGemButton.h"
 #include "game/hud/DailyRewardButton.h"
 #include "game/hud/DateButton.h"
+#include "game/hud/EmojiButton.h"
 #include "game/hud/ExpClaim.h"
 #include "game/hud/GemClaimFx.h"
 #include "game/hud/GemTween.h"
@@ -262,6 +263,53 @@ void BuildBottom(GameObject& go, game::PlayScreen& panel) {
         RefOf(Button(*bottom, "BtnSkillPreview", ThemeButton::Secondary, {200, 110}, {400, -600}, "Skills"));
 }
 
+// A pill-shaped pressable with a label, as the shortcut buttons are drawn.
+game::QVButton* PillButton(GameObject& parent, const std::string& name, const std::string& label,
+                           glm::vec2 size, glm::vec2 at) {
+    GameObject* go = UiFactory::CreateObject(parent.GetEngine(), name, &parent, size, at);
+    auto* body = go->AddComponent<engine::Image>();
+    body->sprite = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
+    body->color = Theme::ButtonFill(ThemeButton::Secondary);
+    auto* button = go->AddComponent<game::QVButton>();
+    button->targetGraphic = Ref<engine::Graphic>(body);
+    auto* text =
+        Theme::Text(*go, "Text", label, ThemeText::Body, ThemeSurface::Dark, size - glm::vec2(16, 0));
+    text->fontSize = 36;
+    text->color = Theme::ButtonInk(ThemeButton::Secondary);
+    return button;
+}
+
+// The hub's emoji picker at the right edge under the shortcuts: four emojis open to its left.
+GameObject* BuildHubEmoji(GameObject& go) {
+    constexpr glm::vec2 kAt{420, -256};
+    game::QVButton* main = PillButton(go, "BtnEmoji", "", {200, 96}, kAt);
+    auto* picker = main->GetGameObject().AddComponent<game::EmojiButton>();
+    picker->thisButton = Ref<game::QVButton>(main);
+    engine::Label* icon = Theme::Text(main->GetGameObject(), "EmojiIcon", "Emoji", ThemeText::Body,
+                                      ThemeSurface::Dark, {184, 90});
+    icon->fontSize = 36;
+    icon->color = Theme::ButtonInk(ThemeButton::Secondary);
+    picker->iconButton = RefOf(&icon->GetGameObject());
+    main->onClick.AddListener([ref = Ref<game::EmojiButton>(picker)] {
+        if (auto* p = ref.Get()) p->OpenEmojiList();
+    });
+    static const char* kEmojis[] = {"Wow", "Love", "Cool", "Yes"};
+    for (int i = 0; i < 4; ++i) {
+        game::QVButton* b = PillButton(main->GetGameObject(), "BtnEmoji" + std::to_string(i + 1), kEmojis[i],
+                                       {150, 96}, {-200.0f - 160.0f * static_cast<float>(i), 0});
+        b->onClick.AddListener([ref = Ref<game::EmojiButton>(picker), i] {
+            if (auto* p = ref.Get()) p->ShowEmoji(i + 1);
+        });
+        picker->emojiButtons.emplace_back(b);
+    }
+    game::QVButton* close = PillButton(main->GetGameObject(), "BtnEmojiClose", "Close", {184, 90}, {0, 0});
+    close->onClick.AddListener([ref = Ref<game::EmojiButton>(picker)] {
+        if (auto* p = ref.Get()) p->CloseEmojiList();
+    });
+    picker->closeButton = Ref<game::QVButton>(close);
+    return &main->GetGameObject();
+}
+
 void BuildHub(GameObject& go, game::PlayScreen& panel) {
     engine::Engine& e = go.GetEngine();
     glm::vec4 ring = Theme::Colors().inkOnDark;
@@ -273,7 +321,7 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
     Theme::Text(hint->GetGameObject(), "MoveTutLabel", "Drag to move", ThemeText::Caption, ThemeSurface::Dark,
                 {280, 60});
     panel.moveTut = RefOf(hint);
-    panel.emojiButton = RefOf(UiFactory::CreateObject(e, "Emoji", &go, {10, 10}, {0, 0}));
+    panel.emojiButton = RefOf(BuildHubEmoji(go));
     auto* rename = Theme::Button(go, "BtnRename", ThemeButton::Secondary, {300, 100}, {-360, kCounterY - 130},
                                  "Your Name");
     panel.btnRename = RefOf(rename);

@@ -914,7 +914,8 @@ TEST_F(WindowSmokeTest, TheHubShowsTheAvatarAmongItsStationsAndTheSettingsPopupS
         for (int x = img.width / 2 - 40; x < img.width / 2 + 40; ++x)
             if (const uint8_t* p = img.At(x, y); p[2] > 170 && p[0] < 90) ++avatar;
     EXPECT_GT(avatar, 300) << "the avatar's blue in the middle";
-    EXPECT_GT(count([](const uint8_t* p) { return p[0] > 170 && p[2] > 120 && p[1] < 130; }), 300) << "pink";
+    // The pet shop stands at the room's left edge, half behind the shortcut column.
+    EXPECT_GT(count([](const uint8_t* p) { return p[0] > 170 && p[2] > 120 && p[1] < 130; }), 150) << "pink";
     EXPECT_GT(count([](const uint8_t* p) { return p[2] > 130 && p[0] > 70 && p[1] < 70; }), 300) << "purple";
     EXPECT_GT(count([](const uint8_t* p) { return p[0] > 160 && p[1] < 70 && p[2] < 70; }), 300) << "red";
 
