@@ -529,11 +529,12 @@ int CountPixels(const testpng::Image& img, int top, int bottom, Pass pass) {
 TEST_F(WindowSmokeTest, ThreeSkillsCastInAStageFightEachShowTheirEffect) {
     fs::path data = dir / "data";
     ChildRun store = StoreSaveText(
-        data,
-        R"({"setting":{},"user":{"totalLv":2,"level":1,"wave":1,"bossActive":false,"money":0.0,"gem":0},)"
-        R"("weapon":{},"armor":{},"playerData":{"damage":6.0,"health":1000000.0},)"
-        R"("skillData":{"skillUnlock":5,"currentLv":[2,2,2,2,2]},"petData":{},)"
-        R"("tutorialData":{"firstBackToHome":true,"firstUseSkill":true}})");
+        data, R"({"setting":{},"user":{"firstRename":true,"totalLv":2,"level":1,"wave":1,"bossActive":false,)"
+              R"("money":0.0,"gem":0},"weapon":{},"armor":{},"playerData":{"damage":6.0,"health":1000000.0},)"
+              R"("skillData":{"skillUnlock":5,"currentLv":[2,2,2,2,2]},"petData":{},)"
+              R"("tutorialData":{"rewardChestDiamond":true,"rewardChestCoin":true,"upgradeWeapon":true,)"
+              R"("firstBackToHome":true,"firstUseSkill":true,"autoSkill":true,"x2Speed":true,"x2Power":true,)"
+              R"("upgradePower":true}})");
     ASSERT_EQ(store.exitCode, 0) << store.err;
     const fs::path none = dir / "none.png", meteor = dir / "meteor.png", slash = dir / "slash.png",
                    wind = dir / "wind.png", script = dir / "skills.txt";
@@ -616,7 +617,8 @@ TEST_F(WindowSmokeTest, AStageHudShowsItsCountersStageBarAndButtonsAndAKillCoinR
     std::ofstream(save)
         << R"({"setting":{},"user":{"firstRename":true,"totalLv":4,"level":2,"wave":1,"bossActive":false,"money":0.0,"gem":25},)"
            R"("weapon":{},"armor":{},"playerData":{"damage":400.0,"health":3000.0},"skillData":{},"petData":{},)"
-           R"("tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})";
+           R"("tutorialData":{"rewardChestDiamond":true,"rewardChestCoin":true,"upgradeWeapon":true,)"
+           R"("firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})";
     std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave2 30\nwait 4.7\n"
                           << "screenshot " << fight.string() << "\nwait 3\nscreenshot " << landed.string()
                           << "\nprint text MoneyText\nprint text GemText\n";
