@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/CameraList.h"
+
 namespace engine {
 
 glm::mat4 Camera::ViewMatrix() const {
@@ -25,13 +27,15 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, float width, float 
 }
 
 Camera* Camera::Main(Engine& engine) {
-    Camera* best = nullptr;
-    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
-        if (!c->IsEnabled()) continue;
-        if (c->GetGameObject().CompareTag("MainCamera")) return c;
-        if (!best || c->depth > best->depth) best = c;
-    }
-    return best;
+    return CameraList::Of(engine).Main();
+}
+
+void Camera::OnEnable() {
+    CameraList::Of(GetEngine()).Add(*this);
+}
+
+void Camera::OnDisable() {
+    CameraList::Of(GetEngine()).Remove(*this);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The real camera a scene is rendered through; virtual cameras steer it.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
@@ -25,6 +26,13 @@ public:
 
     // The enabled camera tagged "MainCamera", else the enabled one with the highest depth.
     static Camera* Main(Engine& engine);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend struct SwapList;
+    size_t _registryIndex = static_cast<size_t>(-1);  // place in the run's camera list
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ enum class SystemOrder {
     AudioClips,           // the synthesised clip bank (no per-frame work)
     AnimatorControllers,  // the loaded animator controllers (no per-frame work)
     Renderers,            // the enabled shapes, emitters and trails the front end draws (no per-frame work)
+    Cameras,              // the enabled real cameras (no per-frame work)
 };
 
 class EngineSystem {

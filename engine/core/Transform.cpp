@@ -88,8 +88,11 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1), localScale);
+    // Translation × rotation × scale written out: the same numbers as the three matrices
+    // multiplied, without two full products on every query.
+    const glm::mat3 r = glm::mat3_cast(localRotation);
+    const glm::mat4 local(glm::vec4(r[0] * localScale.x, 0), glm::vec4(r[1] * localScale.y, 0),
+                          glm::vec4(r[2] * localScale.z, 0), glm::vec4(localPosition, 1));
     if (GameObject* p = GetParent()) return p->GetTransform().LocalToWorld() * local;
     return local;
 }

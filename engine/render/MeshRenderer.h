@@ -38,6 +38,7 @@ public:
 
 private:
     friend class RenderRegistry;
+    friend struct SwapList;
     size_t _registryIndex = static_cast<size_t>(-1);
 };
 

@@ -85,6 +85,7 @@ private:
     double _emitCarry = 0;  // double: a whole second of 1/60 s frames must add up to the rate
     uint64_t _rngState = 0x9E3779B97F4A7C15ull;  // own stream, so effects never shift the game's random draws
     friend class RenderRegistry;
+    friend struct SwapList;
     size_t _registryIndex = static_cast<size_t>(-1);
 };
 

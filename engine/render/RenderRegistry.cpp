@@ -11,22 +11,22 @@
 namespace engine {
 
 void RenderRegistry::Add(MeshRenderer& r) {
-    Insert(_meshes, r);
+    SwapList::Insert(_meshes, r);
 }
 void RenderRegistry::Remove(MeshRenderer& r) {
-    Erase(_meshes, r);
+    SwapList::Erase(_meshes, r);
 }
 void RenderRegistry::Add(ParticleEmitter& e) {
-    Insert(_emitters, e);
+    SwapList::Insert(_emitters, e);
 }
 void RenderRegistry::Remove(ParticleEmitter& e) {
-    Erase(_emitters, e);
+    SwapList::Erase(_emitters, e);
 }
 void RenderRegistry::Add(TrailRenderer& t) {
-    Insert(_trails, t);
+    SwapList::Insert(_trails, t);
 }
 void RenderRegistry::Remove(TrailRenderer& t) {
-    Erase(_trails, t);
+    SwapList::Erase(_trails, t);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SwapList.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -20,8 +21,6 @@ class Atmosphere;
 
 class RenderRegistry : public EngineSystem {
 public:
-    static constexpr size_t NotListed = static_cast<size_t>(-1);
-
     explicit RenderRegistry(Engine&) {}
     SystemOrder Order() const override { return SystemOrder::Renderers; }
     static RenderRegistry& Of(Engine& engine) { return engine.GetSystem<RenderRegistry>(); }
@@ -45,22 +44,6 @@ public:
     void Remove(Atmosphere& a);
 
 private:
-    template <class T>
-    static void Insert(std::vector<T*>& list, T& item) {
-        if (item._registryIndex != NotListed) return;
-        item._registryIndex = list.size();
-        list.push_back(&item);
-    }
-    template <class T>
-    static void Erase(std::vector<T*>& list, T& item) {
-        const size_t i = item._registryIndex;
-        if (i == NotListed || i >= list.size() || list[i] != &item) return;
-        list[i] = list.back();
-        list[i]->_registryIndex = i;
-        list.pop_back();
-        item._registryIndex = NotListed;
-    }
-
     std::vector<MeshRenderer*> _meshes;
     std::vector<ParticleEmitter*> _emitters;
     std::vector<TrailRenderer*> _trails;

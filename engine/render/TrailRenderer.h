@@ -45,6 +45,7 @@ private:
     glm::vec3 _head{0};
     float _clock = 0;
     friend class RenderRegistry;
+    friend struct SwapList;
     size_t _registryIndex = static_cast<size_t>(-1);
 };
 
