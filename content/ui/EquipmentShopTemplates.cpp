@@ -19,14 +19,6 @@ struct Family {
     engine::SpriteShape shape;
 };
 
-GameObject& Group(GameObject& parent, const std::string& name, glm::vec2 at = {}) {
-    GameObject* go = parent.GetEngine().CreateGameObject(name, &parent);
-    auto& rect = engine::RectTransform::Of(*go);
-    rect.sizeDelta = {0, 0};
-    rect.SetAnchoredPosition(at);
-    return *go;
-}
-
 engine::Label* Line(GameObject& parent, const std::string& name, const std::string& text, ThemeText style,
                     glm::vec2 at, float width = 300) {
     return Theme::Text(parent, name, text, style, ThemeSurface::Panel,
@@ -34,33 +26,30 @@ engine::Label* Line(GameObject& parent, const std::string& name, const std::stri
 }
 
 // One tier's column: its picture, level and the two multipliers.
-template <class Shop>
 void Column(GameObject& parent, const std::string& side, const Family& f, glm::vec2 at,
-            Ref<engine::Image>& icon, Ref<engine::Label>& lv, Ref<engine::Label>& a, Ref<engine::Label>& b) {
-    GameObject& col = Group(parent, side + "Column", at);
+            game::EquipmentTierView& view) {
+    GameObject& col = Theme::Group(parent, side + "Column", at);
     Theme::Shape(col, side + "Well", engine::SpriteShape::RoundedRect, Theme::Colors().inset, {300, 420});
-    icon = Ref<engine::Image>(
+    view.icon = Ref<engine::Image>(
         Theme::Shape(col, side + "Icon", f.shape, Theme::Colors().accent, {100, 100}, {0, 140}));
-    lv = Ref<engine::Label>(Line(col, side + "LvText", "LV.1", ThemeText::Title, {0, 60}));
+    view.lvText = Ref<engine::Label>(Line(col, side + "LvText", "LV.1", ThemeText::Title, {0, 60}));
     Line(col, side + "StatA", f.stat, ThemeText::Caption, {0, 0});
-    a = Ref<engine::Label>(Line(col, side + "MultiplierA", "x1", ThemeText::Body, {0, -45}));
+    view.multiplierA = Ref<engine::Label>(Line(col, side + "MultiplierA", "x1", ThemeText::Body, {0, -45}));
     Line(col, side + "StatB", f.statB, ThemeText::Caption, {0, -100});
-    b = Ref<engine::Label>(Line(col, side + "MultiplierB", "x1", ThemeText::Body, {0, -145}));
+    view.multiplierB = Ref<engine::Label>(Line(col, side + "MultiplierB", "x1", ThemeText::Body, {0, -145}));
 }
 
 template <class Shop>
 void BuildInfo(GameObject& window, Shop& panel, const Family& f) {
-    GameObject& info = Group(window, "Info");
-    Column<Shop>(info, "Old", f, {-200, 90}, panel.oldIcon, panel.oldLvText, panel.oldMultiplierA,
-                 panel.oldMultiplierB);
-    GameObject& next = Group(info, "NewInfor");
+    GameObject& info = Theme::Group(window, "Info");
+    Column(info, "Old", f, {-200, 90}, panel.oldTier);
+    GameObject& next = Theme::Group(info, "NewInfor");
     panel.newInfor = Ref<GameObject>(&next);
     Theme::Shape(next, "Arrow", engine::SpriteShape::Diamond, Theme::Colors().accent, {60, 60}, {0, 90});
-    Column<Shop>(next, "New", f, {200, 90}, panel.newIcon, panel.newLvText, panel.newMultiplierA,
-                 panel.newMultiplierB);
+    Column(next, "New", f, {200, 90}, panel.newTier);
     auto* max = Line(info, "MaxInfor", "MAX LEVEL", ThemeText::Title, {200, 90}, 300);
     panel.maxInfor = Ref<GameObject>(&max->GetGameObject());
-    GameObject& power = Group(info, "PowerRequire", {0, -180});
+    GameObject& power = Theme::Group(info, "PowerRequire", {0, -180});
     panel.powerRequire = Ref<GameObject>(&power);
     Line(power, "PowerCaption", "REQUIRE POWER", ThemeText::Body, {-90, 0}, 360);
     panel.powerLvRequire =
@@ -86,7 +75,7 @@ void BuildInfo(GameObject& window, Shop& panel, const Family& f) {
 
 template <class Shop>
 void BuildReward(GameObject& go, Shop& panel, const Family& f) {
-    GameObject& reward = Group(go, "PopupReward");
+    GameObject& reward = Theme::Group(go, "PopupReward");
     panel.popupReward = Ref<GameObject>(&reward);
     GameObject& card = Theme::Card(reward, "RewardCard", {760, 820}, {0, 0}, f.rewardTitle)->GetGameObject();
     auto* rays =
@@ -103,7 +92,7 @@ template <class Shop>
 void BuildShop(GameObject& go, const Family& f) {
     auto* panel = BuildPanelRoot<Shop>(go);
     // The whole card and its dimming step aside while the smith forges, so the forge shows.
-    GameObject& shown = Group(go, "Shop");
+    GameObject& shown = Theme::Group(go, "Shop");
     engine::RectTransform::Of(shown).Stretch();
     Theme::Dim(shown);
     GameObject& window = Theme::Card(shown, "Window", {900, 1100}, {0, 40}, f.title)->GetGameObject();

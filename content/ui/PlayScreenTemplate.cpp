@@ -1,5 +1,6 @@
 #include "content/ui/PlayScreenTemplate.h"
 
+#include "content/ui/CurrencyBurstTemplate.h"
 #include "content/ui/HudControlsTemplate.h"
 #include "content/ui/PanelTemplateRegistry.h"
 #include "content/ui/Theme.h"
@@ -67,50 +68,12 @@ Ref<GameObject> RefOf(engine::Component* c) {
     return Ref<GameObject>(c ? &c->GetGameObject() : nullptr);
 }
 
-// A dark plate for text drawn over the moving scene.
-engine::Image* Plate(GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 at) {
-    glm::vec4 color = Theme::Colors().dark;
-    color.a = 0.85f;
-    return Theme::Shape(parent, name, engine::SpriteShape::Pill, color, size, at);
-}
-
 GameObject* Group(GameObject& parent, const std::string& name) {
     return UiFactory::CreateStretched(parent.GetEngine(), name, &parent);
 }
 
-engine::Label* Counter(GameObject& parent, const std::string& name, ThemeIcon icon, float x,
-                       GameObject*& iconOut) {
-    GameObject& plate = Plate(parent, name, {330, 104}, {x, kCounterY})->GetGameObject();
-    iconOut = Theme::Icon(plate, name + "Icon", icon, 92, {-125, 0});
-    auto* text =
-        Theme::Text(plate, name + "Text", "0", ThemeText::Body, ThemeSurface::Dark, {220, 90}, {40, 0});
-    text->fontSize = 56;
-    return text;
-}
-
-engine::Slider* Bar(GameObject& parent, const std::string& name, glm::vec4 fill, glm::vec2 size, glm::vec2 at,
-                    bool track) {
-    engine::Engine& e = parent.GetEngine();
-    auto* bar = UiFactory::CreateSlider(e, name, &parent, size, at);
-    bar->interactable = false;
-    const std::string pill = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
-    auto* back = bar->GetGameObject().GetComponent<engine::Image>();
-    back->sprite = pill;
-    back->color = track ? Theme::Colors().track : glm::vec4(0);
-    back->raycastTarget = false;
-    if (auto* f = bar->GetTransform().Find("Fill Area/Fill")) {
-        auto* img = f->GetComponent<engine::Image>();
-        img->color = fill;
-        img->sprite = pill;
-        img->raycastTarget = false;
-    }
-    if (auto* handle = bar->GetTransform().Find("Handle Slide Area/Handle"))
-        handle->GetComponent<engine::Image>()->SetEnabled(false);
-    return bar;
-}
-
 engine::Label* Stat(GameObject& parent, const std::string& name, const std::string& caption, float x) {
-    GameObject& cell = Plate(parent, name + "Cell", {240, 120}, {x, kStatsY})->GetGameObject();
+    GameObject& cell = Theme::Plate(parent, name + "Cell", {240, 120}, {x, kStatsY})->GetGameObject();
     Theme::Text(cell, name + "Caption", caption, ThemeText::Caption, ThemeSurface::Dark, {220, 40}, {0, 30});
     auto* value = Theme::Text(cell, name, "0", ThemeText::Body, ThemeSurface::Dark, {220, 56}, {0, -18});
     value->fontSize = 46;
@@ -132,46 +95,25 @@ GameObject* Button(GameObject& parent, const std::string& name, ThemeButton kind
     return &Theme::Button(parent, name, kind, size, at, label, icon)->GetGameObject();
 }
 
-// A flying icon: the icon alone, or with its amount on a plate below it ("Text").
-engine::Template FlyingIcon(const std::string& name, ThemeIcon icon, float size, bool labelled) {
-    return engine::Template{name, [icon, size, labelled](GameObject& go) {
-                                engine::RectTransform::Of(go).sizeDelta = {size, size};
-                                Theme::Icon(go, "Icon", icon, size);
-                                if (!labelled) return;
-                                Plate(go, "Plate", {150, 60}, {0, -size * 0.5f - 26});
-                                auto* text =
-                                    Theme::Text(go, "Text", "+0", ThemeText::Caption, ThemeSurface::Dark,
-                                                {150, 56}, {0, -size * 0.5f - 26});
-                                text->fontSize = 38;
-                            }};
-}
-
-// The burst label: its plate is the label's own object, so hiding one hides both.
-engine::Label* RewardLabel(GameObject& parent, const std::string& name, glm::vec2 at) {
-    auto* plate = Plate(parent, name, {280, 80}, at);
-    auto* label = plate->GetGameObject().AddComponent<engine::Label>();
-    Theme::Apply(*label, ThemeText::Body, ThemeSurface::Dark);
-    label->fontSize = 52;
-    label->raycastTarget = false;
-    plate->GetGameObject().SetActive(false);
-    return label;
-}
-
 void BuildStageBar(GameObject& go, game::PlayScreen& panel) {
     const Theme::Palette& p = Theme::Colors();
     auto* exp = go.AddComponent<game::ExpClaim>();
     // Part of the stage-only group: the hub has no stage to show.
-    GameObject& plate = Plate(*panel.homeButton, "StageBar", {900, 150}, {0, kStageY})->GetGameObject();
+    GameObject& plate =
+        Theme::Plate(*panel.homeButton, "StageBar", {900, 150}, {0, kStageY})->GetGameObject();
     auto* title = UiFactory::CreateObject(go.GetEngine(), "StageTitle", &plate, {170, 130}, {-340, 0});
     Theme::Text(*title, "StageCaption", "MAP", ThemeText::Caption, ThemeSurface::Dark, {160, 40}, {0, 30});
     auto* stage = Theme::Text(*title, "CurrentStageText", "1", ThemeText::Body, ThemeSurface::Dark, {160, 60},
                               {0, -16});
     stage->fontSize = 56;
-    exp->bgProcessBar = Ref<engine::Slider>(Bar(plate, "BgProcessBar", p.lock, {600, 44}, {90, 22}, true));
-    exp->followProcessBar =
-        Ref<engine::Slider>(Bar(plate, "FollowProcessBar", p.coin, {600, 44}, {90, 22}, false));
-    exp->processBar = Ref<engine::Slider>(Bar(plate, "ProcessBar", p.accent, {600, 44}, {90, 22}, false));
-    auto* boss = Bar(plate, "BossHealth", p.heart, {600, 44}, {90, 22}, false);
+    // The bars lie over one another: only the one at the back draws the track.
+    auto bar = [&plate](const std::string& name, glm::vec4 fill, bool track) {
+        return Theme::Bar(plate, name, fill, {600, 44}, {90, 22}, track);
+    };
+    exp->bgProcessBar = Ref<engine::Slider>(bar("BgProcessBar", p.lock, true));
+    exp->followProcessBar = Ref<engine::Slider>(bar("FollowProcessBar", p.coin, false));
+    exp->processBar = Ref<engine::Slider>(bar("ProcessBar", p.accent, false));
+    auto* boss = bar("BossHealth", p.heart, false);
     exp->bossHealth = Ref<engine::Slider>(boss);
     if (auto* fill = boss->GetTransform().Find("Fill Area/Fill"))
         exp->health = Ref<engine::Image>(fill->GetComponent<engine::Image>());
@@ -188,34 +130,30 @@ void BuildStageBar(GameObject& go, game::PlayScreen& panel) {
 void BuildCounters(GameObject& go, game::PlayScreen& panel) {
     GameObject *coinIcon = nullptr, *gemIcon = nullptr;
     auto* money = go.AddComponent<game::MoneyTween>();
-    money->moneyText = Ref<engine::Label>(Counter(go, "Money", ThemeIcon::Coin, -200, coinIcon));
+    money->moneyText =
+        Ref<engine::Label>(CurrencyCounter(go, "Money", ThemeIcon::Coin, {-200, kCounterY}, coinIcon));
     auto* gems = go.AddComponent<game::GemTween>();
-    gems->gemText = Ref<engine::Label>(Counter(go, "Gem", ThemeIcon::Gem, 160, gemIcon));
+    gems->gemText = Ref<engine::Label>(CurrencyCounter(go, "Gem", ThemeIcon::Gem, {160, kCounterY}, gemIcon));
 
     // The bursts fly above everything else of the screen.
-    engine::Engine& e = go.GetEngine();
     GameObject* fly = Group(go, "Rewards");
     auto* coins = fly->AddComponent<game::MoneyClaimFx>();
     coins->moneyIcon = RefOf(coinIcon);
     // Coins spread above the fight, clear of the avatar in the lower middle of the screen.
-    coins->spawnTrans = RefOf(UiFactory::CreateObject(e, "CoinSpawn", fly, {10, 10}, {0, 60}));
-    coins->minRdTrans = RefOf(UiFactory::CreateObject(e, "CoinSpreadMin", fly, {10, 10}, {-200, -20}));
-    coins->maxRdTrans = RefOf(UiFactory::CreateObject(e, "CoinSpreadMax", fly, {10, 10}, {200, 140}));
+    PlaceBurst(*coins, *fly, "Coin", {{0, 60}, {-200, -20}, {200, 140}});
     coins->moneyClaimTemplate = FlyingIcon("CoinClaim", ThemeIcon::Coin, 80, false);
     coins->moneyIconTemplate = FlyingIcon("CoinKill", ThemeIcon::Coin, 80, true);
-    coins->moneyReward = Ref<engine::Label>(RewardLabel(*fly, "MoneyReward", {0, -150}));
+    coins->moneyReward = Ref<engine::Label>(BurstLabel(*fly, "MoneyReward", {0, -150}));
     coins->root = RefOf(fly);
     panel.moneyClaimFx = Ref<game::MoneyClaimFx>(coins);
 
     GameObject* gemFly = Group(go, "GemRewards");
     auto* gemFx = gemFly->AddComponent<game::GemClaimFx>();
     gemFx->gemIcon = RefOf(gemIcon);
-    gemFx->spawnTrans = RefOf(UiFactory::CreateObject(e, "GemSpawn", gemFly, {10, 10}, {0, 100}));
-    gemFx->minRdTrans = RefOf(UiFactory::CreateObject(e, "GemSpreadMin", gemFly, {10, 10}, {-180, -40}));
-    gemFx->maxRdTrans = RefOf(UiFactory::CreateObject(e, "GemSpreadMax", gemFly, {10, 10}, {180, 240}));
+    PlaceBurst(*gemFx, *gemFly, "Gem", {{0, 100}, {-180, -40}, {180, 240}});
     gemFx->gemClaimTemplate = FlyingIcon("GemClaim", ThemeIcon::Gem, 80, false);
     gemFx->gemIconTemplate = FlyingIcon("GemKill", ThemeIcon::Gem, 60, true);
-    gemFx->gemReward = Ref<engine::Label>(RewardLabel(*gemFly, "GemReward", {0, -50}));
+    gemFx->gemReward = Ref<engine::Label>(BurstLabel(*gemFly, "GemReward", {0, -50}));
     panel.gemClaimFx = Ref<game::GemClaimFx>(gemFx);
 }
 
@@ -263,9 +201,10 @@ void BuildBottom(GameObject& go, game::PlayScreen& panel) {
         RefOf(Button(*bottom, "BtnSkillPreview", ThemeButton::Secondary, {200, 110}, {400, -600}, "Skills"));
 }
 
-// A pill-shaped pressable with a label, as the shortcut buttons are drawn.
+// A pill-shaped pressable with a label, as the shortcut buttons are drawn; the label keeps `inset`
+// clear of the ends.
 game::QVButton* PillButton(GameObject& parent, const std::string& name, const std::string& label,
-                           glm::vec2 size, glm::vec2 at) {
+                           glm::vec2 size, glm::vec2 at, float fontSize = 36, float inset = 16) {
     GameObject* go = UiFactory::CreateObject(parent.GetEngine(), name, &parent, size, at);
     auto* body = go->AddComponent<engine::Image>();
     body->sprite = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
@@ -273,8 +212,8 @@ game::QVButton* PillButton(GameObject& parent, const std::string& name, const st
     auto* button = go->AddComponent<game::QVButton>();
     button->targetGraphic = Ref<engine::Graphic>(body);
     auto* text =
-        Theme::Text(*go, "Text", label, ThemeText::Body, ThemeSurface::Dark, size - glm::vec2(16, 0));
-    text->fontSize = 36;
+        Theme::Text(*go, "Text", label, ThemeText::Body, ThemeSurface::Dark, size - glm::vec2(inset, 0));
+    text->fontSize = fontSize;
     text->color = Theme::ButtonInk(ThemeButton::Secondary);
     return button;
 }
@@ -317,7 +256,7 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
     panel.joystick =
         RefOf(Theme::Shape(go, "Joystick", engine::SpriteShape::Ring, ring, {240, 240}, {-330, -560}));
     panel.joystick->AddComponent<game::HubJoystick>();
-    auto* hint = Plate(go, "MoveTut", {300, 70}, {-330, -730});
+    auto* hint = Theme::Plate(go, "MoveTut", {300, 70}, {-330, -730});
     Theme::Text(hint->GetGameObject(), "MoveTutLabel", "Drag to move", ThemeText::Caption, ThemeSurface::Dark,
                 {280, 60});
     panel.moveTut = RefOf(hint);
@@ -327,8 +266,7 @@ void BuildHub(GameObject& go, game::PlayScreen& panel) {
     panel.btnRename = RefOf(rename);
     panel.btnSetting = RefOf(Theme::Button(go, "BtnSetting", ThemeButton::Secondary, {260, 100},
                                            {380, kCounterY - 130}, "Settings"));
-    if (auto* t = rename->GetTransform().Find("Text"))
-        panel.renameText = Ref<engine::Label>(t->GetComponent<engine::Label>());
+    panel.renameText = Ref<engine::Label>(Theme::ButtonLabel(*rename));
     panel.pvpInteractButton =
         RefOf(Button(go, "BtnFight", ThemeButton::Primary, {340, 130}, {-220, -380}, "Fight"));
     auto* fightAd =
@@ -362,16 +300,8 @@ template <class Shortcut>
 Shortcut* AddShortcut(GameObject& parent, game::PlayScreen& panel, const std::string& name,
                       const std::string& label, glm::vec2 at, bool badge) {
     constexpr glm::vec2 kSize{200, 96};
-    GameObject* go = UiFactory::CreateObject(parent.GetEngine(), name, &parent, kSize, at);
-    auto* body = go->AddComponent<engine::Image>();
-    body->sprite = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
-    body->color = Theme::ButtonFill(ThemeButton::Secondary);
-    auto* button = go->AddComponent<game::QVButton>();
-    button->targetGraphic = Ref<engine::Graphic>(body);
-    auto* text =
-        Theme::Text(*go, "Text", label, ThemeText::Body, ThemeSurface::Dark, kSize - glm::vec2(20, 0));
-    text->fontSize = 40;
-    text->color = Theme::ButtonInk(ThemeButton::Secondary);
+    game::QVButton* button = PillButton(parent, name, label, kSize, at, 40, 20);
+    GameObject* go = &button->GetGameObject();
     auto* shortcut = go->AddComponent<Shortcut>();
     if (badge) {
         auto* dot = Theme::Shape(*go, name + "Notif", engine::SpriteShape::Circle, Theme::Colors().close,
@@ -412,7 +342,7 @@ void BuildHubShortcuts(GameObject& go, game::PlayScreen& panel) {
     auto* online = AddShortcut<game::OnlineRewardButton>(*group, panel, "BtnOnlineReward", "Gift",
                                                          {kLeft, row(5)}, true);
     GameObject& onlineGo = online->GetGameObject();
-    auto* plate = Plate(onlineGo, "OnlineTimerPlate", {170, 40}, {0, -66});
+    auto* plate = Theme::Plate(onlineGo, "OnlineTimerPlate", {170, 40}, {0, -66});
     online->timer = Ref<engine::Label>(Theme::Text(plate->GetGameObject(), "OnlineTimer", "",
                                                    ThemeText::Caption, ThemeSurface::Dark, {160, 38}));
     target(Step::UpgradeWeapon, AddShortcut<game::WeaponUpgradeButton>(*group, panel, "BtnUpgradeWeapon",
@@ -432,7 +362,7 @@ void BuildMission(GameObject& go, game::PlayScreen& panel) {
     overlay->SetActive(false);
     constexpr glm::vec2 kMissionAt{-315, kStatsY - 190};
     GameObject* place = UiFactory::CreateObject(e, "MissionPos", &go, {10, 10}, kMissionAt);
-    auto& card = Plate(go, "Mission", {420, 210}, kMissionAt - glm::vec2(500, 0))->GetGameObject();
+    auto& card = Theme::Plate(go, "Mission", {420, 210}, kMissionAt - glm::vec2(500, 0))->GetGameObject();
     auto* mission = card.AddComponent<game::MissionUI>();
     mission->missionPos = RefOf(place);
     mission->tut = RefOf(overlay);

@@ -15,30 +15,6 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-engine::Label* LabelOf(engine::Button* button) {
-    auto* t = button->GetTransform().Find("Text");
-    return t ? t->GetComponent<engine::Label>() : nullptr;
-}
-
-engine::Slider* ProgressBar(GameObject& parent, glm::vec2 size, glm::vec2 at) {
-    auto* bar = engine::UiFactory::CreateSlider(parent.GetEngine(), "ProcessSlider", &parent, size, at);
-    bar->interactable = false;
-    const std::string pill = engine::SpriteShapes::Name(engine::SpriteShape::Pill);
-    auto* back = bar->GetGameObject().GetComponent<engine::Image>();
-    back->sprite = pill;
-    back->color = Theme::Colors().track;
-    back->raycastTarget = false;
-    if (auto* f = bar->GetTransform().Find("Fill Area/Fill")) {
-        auto* img = f->GetComponent<engine::Image>();
-        img->color = Theme::Colors().accent;
-        img->sprite = pill;
-        img->raycastTarget = false;
-    }
-    if (auto* handle = bar->GetTransform().Find("Handle Slide Area/Handle"))
-        handle->GetComponent<engine::Image>()->SetEnabled(false);
-    return bar;
-}
-
 }  // namespace
 
 void BuildAchievementRow(GameObject& row) {
@@ -48,7 +24,8 @@ void BuildAchievementRow(GameObject& row) {
     auto* des = Theme::Text(row, "Des", "", ThemeText::Body, ThemeSurface::Panel, {480, 70}, {-150, 55});
     des->fontSize = 34;
     element->des = Ref<engine::Label>(des);
-    element->processSlider = Ref<engine::Slider>(ProgressBar(row, {480, 36}, {-150, -25}));
+    element->processSlider =
+        Ref<engine::Slider>(Theme::Bar(row, "ProcessSlider", Theme::Colors().accent, {480, 36}, {-150, -25}));
     element->process = Ref<engine::Label>(
         Theme::Text(row, "Process", "0/0", ThemeText::Caption, ThemeSurface::Panel, {480, 50}, {-150, -75}));
     auto* gem = Theme::Icon(row, "CoinRewardImg", ThemeIcon::Gem, 60, {150, 55});
@@ -57,11 +34,11 @@ void BuildAchievementRow(GameObject& row) {
         Theme::Text(row, "RewardValue", "", ThemeText::Body, ThemeSurface::Panel, {130, 60}, {235, 55}));
     auto* claim = Theme::Button(row, "BtnClaim", ThemeButton::Primary, {240, 100}, {270, -45}, "+0");
     element->claimButon = Ref<engine::Button>(claim);
-    element->gemRewardClaim = Ref<engine::Label>(LabelOf(claim));
+    element->gemRewardClaim = Ref<engine::Label>(Theme::ButtonLabel(*claim));
     auto* ads =
         Theme::Button(row, "BtnClaimAds", ThemeButton::Ad, {240, 100}, {270, -45}, "+0", ThemeIcon::Ad);
     element->claimAdsButton = Ref<engine::Button>(ads);
-    element->gemRewardClaimAds = Ref<engine::Label>(LabelOf(ads));
+    element->gemRewardClaimAds = Ref<engine::Label>(Theme::ButtonLabel(*ads));
     auto* done = Theme::Icon(row, "Complete", ThemeIcon::Star, 80, {370, 70});
     done->SetActive(false);
     element->complete = Ref<GameObject>(done);

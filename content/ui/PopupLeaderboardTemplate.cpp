@@ -96,8 +96,7 @@ void BuildButtons(GameObject& window, game::PopupLeaderboard& panel) {
     panel.continueButton = Ref<engine::Button>(cont);
     panel.addRankButton = Ref<engine::Button>(add);
     panel.refuseAddRankButton = Ref<engine::Button>(refuse);
-    if (GameObject* text = add->GetTransform().Find("Text"))
-        panel.addRankLabel = Ref<engine::Label>(text->GetComponent<engine::Label>());
+    panel.addRankLabel = Ref<engine::Label>(Theme::ButtonLabel(*add));
 }
 
 }  // namespace

@@ -12,11 +12,6 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-engine::Label* LabelOf(engine::Button* button) {
-    auto* t = button->GetTransform().Find("Text");
-    return t ? t->GetComponent<engine::Label>() : nullptr;
-}
-
 }  // namespace
 
 void BuildPopupLuckSpin(GameObject& go) {
@@ -27,7 +22,7 @@ void BuildPopupLuckSpin(GameObject& go) {
         Theme::Button(band, "BtnSpinAds", ThemeButton::Ad, {360, 130}, {195, -50}, "Spin", ThemeIcon::Ad);
     auto* back = Theme::Button(go, "BtnBack", ThemeButton::Close, {110, 110}, {430, 820});
     panel->spinBtn = Ref<engine::Button>(spinBtn);
-    panel->spinBtnLabel = Ref<engine::Label>(LabelOf(spinBtn));
+    panel->spinBtnLabel = Ref<engine::Label>(Theme::ButtonLabel(*spinBtn));
     panel->spinAdsBtn = Ref<engine::Button>(spinAds);
     panel->backButton = Ref<engine::Button>(back);
     panel->unlockPet = Ref<game::PetCelebration>(BuildPetCelebration(go));

@@ -22,11 +22,6 @@ constexpr float kWheelRadius = 300;
 constexpr float kSliceRadius = 205;
 constexpr float kBarWidth = 640;
 
-engine::Label* LabelOf(engine::Button* button) {
-    auto* t = button->GetTransform().Find("Text");
-    return t ? t->GetComponent<engine::Label>() : nullptr;
-}
-
 // Slice i sits 45 × i degrees counter-clockwise from the pointer.
 game::WheelItem* BuildSlice(GameObject& wheel, int i) {
     float degrees = game::LuckyWheelDraw::SliceDegrees * static_cast<float>(i);
@@ -99,7 +94,7 @@ void BuildPopupLuckyWheel(GameObject& go) {
         Theme::Button(window, "BtnSpinAds", ThemeButton::Ad, {360, 130}, {195, -490}, "Spin", ThemeIcon::Ad);
     auto* back = Theme::Button(window, "BtnBack", ThemeButton::Close, {110, 110}, {405, 595});
     panel->spinBtn = Ref<engine::Button>(spinBtn);
-    panel->spinBtnLabel = Ref<engine::Label>(LabelOf(spinBtn));
+    panel->spinBtnLabel = Ref<engine::Label>(Theme::ButtonLabel(*spinBtn));
     panel->spinAdsBtn = Ref<engine::Button>(spinAds);
     panel->backButton = Ref<engine::Button>(back);
     panel->unlockPet = engine::Ref<game::PetCelebration>(BuildPetCelebration(go));

@@ -19,14 +19,6 @@ using engine::Ref;
 constexpr glm::vec2 kRow{600, 100};
 constexpr float kRowGap = 8;
 
-GameObject& Group(GameObject& parent, const std::string& name, glm::vec2 at = {}) {
-    GameObject* go = parent.GetEngine().CreateGameObject(name, &parent);
-    auto& rect = engine::RectTransform::Of(*go);
-    rect.sizeDelta = {0, 0};
-    rect.SetAnchoredPosition(at);
-    return *go;
-}
-
 // A row: pressing it chooses (or previews) its pet; its gem button buys it.
 void BuildRow(GameObject& go) {
     auto& rect = engine::RectTransform::Of(go);
@@ -50,14 +42,14 @@ void BuildRow(GameObject& go) {
     row->buyByGem = Ref<GameObject>(&buy->GetGameObject());
     row->gemRequire = Ref<engine::Label>(Theme::Text(buy->GetGameObject(), "GemRequire", "0", ThemeText::Body,
                                                      ThemeSurface::Dark, {120, 60}, {35, 0}));
-    GameObject& ads = Group(go, "BuyByAds", {150, 0});
+    GameObject& ads = Theme::Group(go, "BuyByAds", {150, 0});
     row->buyByAds = Ref<GameObject>(&ads);
     row->notClaimByGem = Ref<engine::Label>(
         Theme::Text(ads, "NotClaimByGem", "", ThemeText::Caption, ThemeSurface::Panel, {300, 80}, {0, 0}));
 }
 
 void BuildInfo(GameObject& window, game::PopupPetsShop& panel) {
-    GameObject& info = Group(window, "PetInfo", {0, -480});
+    GameObject& info = Theme::Group(window, "PetInfo", {0, -480});
     Theme::Shape(info, "InfoWell", engine::SpriteShape::RoundedRect, Theme::Colors().inset, {820, 330});
     panel.petIcon = Ref<engine::Image>(Theme::Shape(info, "PetInfoIcon", engine::SpriteShape::Circle,
                                                     Theme::Colors().heart, {80, 80}, {-300, 60}));
@@ -82,7 +74,7 @@ void BuildPopupPetsShop(engine::GameObject& go) {
     auto* panel = BuildPanelRoot<game::PopupPetsShop>(go);
     Theme::Dim(go);
     GameObject& window = Theme::Card(go, "Window", {900, 1560}, {0, 20}, "Pet Shop")->GetGameObject();
-    GameObject& rows = Group(window, "PetTrans", {0, 174});
+    GameObject& rows = Theme::Group(window, "PetTrans", {0, 174});
     engine::RectTransform::Of(rows).sizeDelta = {kRow.x, 9 * (kRow.y + kRowGap)};
     auto* stack = rows.AddComponent<engine::VerticalLayoutGroup>();
     stack->spacing = kRowGap;
@@ -95,7 +87,7 @@ void BuildPopupPetsShop(engine::GameObject& go) {
     BuildInfo(window, *panel);
     auto* back = Theme::Button(go, "BtnBackPetShop", ThemeButton::Secondary, {300, 110}, {0, -860}, "Back");
     panel->btnBack = Ref<engine::Button>(back);
-    GameObject& hand = Group(window, "HandTut", {300, -700});
+    GameObject& hand = Theme::Group(window, "HandTut", {300, -700});
     Theme::Icon(hand, "Hand", ThemeIcon::Star, 60);
     hand.SetActive(false);
     panel->handTut = Ref<GameObject>(&hand);

@@ -42,8 +42,7 @@ void BuildPopupRename(engine::GameObject& go) {
     panel->notifyText = engine::Ref<engine::Label>(warning);
     panel->shiny = engine::Ref<engine::GameObject>(&shiny->GetGameObject());
     panel->adIcon = engine::Ref<engine::GameObject>(b.GetTransform().Find("Icon"));
-    if (auto* text = b.GetTransform().Find("Text"))
-        panel->renameButtonText = engine::Ref<engine::Label>(text->GetComponent<engine::Label>());
+    panel->renameButtonText = engine::Ref<engine::Label>(Theme::ButtonLabel(*button));
     panel->renameButton = engine::Ref<engine::Button>(button);
     panel->closeButton = engine::Ref<engine::Button>(close);
 }

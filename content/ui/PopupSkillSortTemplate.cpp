@@ -17,14 +17,6 @@ using engine::Ref;
 
 constexpr glm::vec2 kCell{140, 140};
 
-GameObject& Group(GameObject& parent, const std::string& name, glm::vec2 at = {}) {
-    GameObject* go = parent.GetEngine().CreateGameObject(name, &parent);
-    auto& rect = engine::RectTransform::Of(*go);
-    rect.sizeDelta = {0, 0};
-    rect.SetAnchoredPosition(at);
-    return *go;
-}
-
 void BuildCell(GameObject& go) {
     engine::RectTransform::Of(go).sizeDelta = kCell;
     auto* cell = go.AddComponent<game::SkillPreview>();
@@ -48,7 +40,7 @@ void BuildCell(GameObject& go) {
 }
 
 void BuildDetail(GameObject& window, game::PopupSkillSort& panel) {
-    GameObject& detail = Group(window, "Detail", {0, -440});
+    GameObject& detail = Theme::Group(window, "Detail", {0, -440});
     panel.unlockBg = Ref<GameObject>(
         &Theme::Shape(detail, "UnlockBg", engine::SpriteShape::RoundedRect, Theme::Colors().inset, {820, 300})
              ->GetGameObject());
@@ -77,7 +69,7 @@ void BuildPopupSkillSort(engine::GameObject& go) {
     auto* panel = BuildPanelRoot<game::PopupSkillSort>(go);
     Theme::Dim(go);
     GameObject& window = Theme::Card(go, "Window", {900, 1400}, {0, 20}, "Skills")->GetGameObject();
-    panel->content = Ref<GameObject>(&Group(window, "Content", {0, 480}));
+    panel->content = Ref<GameObject>(&Theme::Group(window, "Content", {0, 480}));
     panel->skillIconTemplate = {"SkillCell", BuildCell};
     BuildDetail(window, *panel);
     panel->btnClose =

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 
 namespace content {
@@ -125,6 +126,52 @@ engine::Image* Theme::Shape(engine::GameObject& parent, const std::string& name,
     image->raycastTarget = false;
     if (degrees != 0) image->GetTransform().localRotation = glm::quat(glm::vec3(0, 0, glm::radians(degrees)));
     return image;
+}
+
+engine::Label* Theme::ButtonLabel(engine::Button& button) {
+    engine::GameObject* text = button.GetTransform().Find("Text");
+    return text ? text->GetComponent<engine::Label>() : nullptr;
+}
+
+engine::Image* Theme::Plate(engine::GameObject& parent, const std::string& name, glm::vec2 size,
+                            glm::vec2 position) {
+    glm::vec4 color = Colors().dark;
+    color.a = 0.85f;
+    return Shape(parent, name, SpriteShape::Pill, color, size, position);
+}
+
+engine::Label* Theme::PlatedLabel(engine::GameObject& parent, const std::string& name, ThemeText style,
+                                  glm::vec2 size, glm::vec2 position) {
+    engine::GameObject& plate = Plate(parent, name, size, position)->GetGameObject();
+    auto* label = plate.AddComponent<engine::Label>();
+    Apply(*label, style, ThemeSurface::Dark);
+    label->raycastTarget = false;
+    plate.SetActive(false);
+    return label;
+}
+
+engine::Slider* Theme::Bar(engine::GameObject& parent, const std::string& name, glm::vec4 fill,
+                           glm::vec2 size, glm::vec2 position, bool track) {
+    auto* bar = UiFactory::CreateSlider(parent.GetEngine(), name, &parent, size, position);
+    bar->interactable = false;
+    const std::string pill = engine::SpriteShapes::Name(SpriteShape::Pill);
+    auto* back = bar->GetGameObject().GetComponent<engine::Image>();
+    back->sprite = pill;
+    back->color = track ? Colors().track : glm::vec4(0);
+    back->raycastTarget = false;
+    if (auto* f = bar->GetTransform().Find("Fill Area/Fill")) {
+        auto* img = f->GetComponent<engine::Image>();
+        img->color = fill;
+        img->sprite = pill;
+        img->raycastTarget = false;
+    }
+    if (auto* handle = bar->GetTransform().Find("Handle Slide Area/Handle"))
+        handle->GetComponent<engine::Image>()->SetEnabled(false);
+    return bar;
+}
+
+engine::GameObject& Theme::Group(engine::GameObject& parent, const std::string& name, glm::vec2 position) {
+    return *UiFactory::CreateObject(parent.GetEngine(), name, &parent, {0, 0}, position);
 }
 
 engine::Image* Theme::Dim(engine::GameObject& parent, const std::string& name) {

@@ -16,6 +16,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
+class Slider;
 }  // namespace engine
 
 namespace content {
@@ -85,6 +86,22 @@ public:
     // An icon drawn from shapes in a square of side size; its parts take no presses.
     static engine::GameObject* Icon(engine::GameObject& parent, const std::string& name, ThemeIcon icon,
                                     float size, glm::vec2 position = {});
+    // The label ("Text") of a button built here, or none.
+    static engine::Label* ButtonLabel(engine::Button& button);
+    // A dark plate under text drawn over the moving scene; it takes no presses.
+    static engine::Image* Plate(engine::GameObject& parent, const std::string& name, glm::vec2 size,
+                                glm::vec2 position = {});
+    // A label in the style on a plate that is its own object, so hiding one hides both; it starts
+    // hidden.
+    static engine::Label* PlatedLabel(engine::GameObject& parent, const std::string& name, ThemeText style,
+                                      glm::vec2 size, glm::vec2 position = {});
+    // A bar that only shows progress: a pill filled in `fill` over the track (or over nothing),
+    // with no knob and taking no presses.
+    static engine::Slider* Bar(engine::GameObject& parent, const std::string& name, glm::vec4 fill,
+                               glm::vec2 size, glm::vec2 position = {}, bool track = true);
+    // An empty object of no size that holds a part of a panel at position.
+    static engine::GameObject& Group(engine::GameObject& parent, const std::string& name,
+                                     glm::vec2 position = {});
     // An image drawn as the shape, turned by degrees (counter-clockwise); it takes no presses.
     static engine::Image* Shape(engine::GameObject& parent, const std::string& name,
                                 engine::SpriteShape shape, glm::vec4 color, glm::vec2 size,

@@ -1,22 +1,17 @@
 // A storm of blades: a sphere volume slides forward from the cast point on unscaled time.
 #pragma once
 
-#include "game/combat/SkillEffectBase.h"
+#include "game/combat/SphereSweep.h"
 
 namespace game {
 
-class ChaosWind : public SkillEffectBase {
+class ChaosWind : public SphereSweep {
 public:
-    float timeMove = 0.58f;
     float zColliderMove = 11.0f;  // distance
 
 protected:
     void Activate() override;
-    void Update() override;
-    void SetSpeed(float speed) override;
-
-private:
-    float _slid = 0;
+    void Sweep(engine::SphereCollider& sphere, float t) override;
 };
 
 }  // namespace game

@@ -88,12 +88,17 @@ void EquipmentShop<T, Id>::Init() {
 }
 
 template <class T, UiPanelType Id>
-void EquipmentShop<T, Id>::ShowTier(const EquipmentInfor& tier, int index, engine::Image* icon,
-                                    engine::Label* a, engine::Label* b, engine::Label* lv) {
-    if (icon) icon->sprite = tier.sprite;
-    if (a) a->SetText(MultiplierText(tier.multiplierA));
-    if (b) b->SetText(MultiplierText(tier.multiplierB));
-    if (lv) lv->SetText(LevelText(index + 1));
+int EquipmentShop<T, Id>::CurrentIndex(const GymEquimentConfig& cfg,
+                                       const GameData::GymEquipmentData& record) const {
+    return std::clamp(record.currentSelectedIndex, 0, static_cast<int>(cfg.equimentInfors.size()) - 1);
+}
+
+template <class T, UiPanelType Id>
+void EquipmentShop<T, Id>::ShowTier(const EquipmentInfor& tier, int index, const EquipmentTierView& view) {
+    if (auto* icon = view.icon.Get()) icon->sprite = tier.sprite;
+    SetText(view.multiplierA, MultiplierText(tier.multiplierA));
+    SetText(view.multiplierB, MultiplierText(tier.multiplierB));
+    SetText(view.lvText, LevelText(index + 1));
 }
 
 template <class T, UiPanelType Id>
@@ -106,14 +111,14 @@ void EquipmentShop<T, Id>::LoadInfor() {
     SetShown(buttonUpgrade, true);
     SetShown(newInfor, true);
     SetShown(maxInfor, false);
-    int i = std::clamp(record->currentSelectedIndex, 0, static_cast<int>(tiers.size()) - 1);
-    ShowTier(tiers[i], i, oldIcon.Get(), oldMultiplierA.Get(), oldMultiplierB.Get(), oldLvText.Get());
+    int i = CurrentIndex(*cfg, *record);
+    ShowTier(tiers[i], i, oldTier);
     if (i + 1 >= static_cast<int>(tiers.size())) {
         ShowLastTier();
         return;
     }
     const EquipmentInfor& next = tiers[i + 1];
-    ShowTier(next, i + 1, newIcon.Get(), newMultiplierA.Get(), newMultiplierB.Get(), newLvText.Get());
+    ShowTier(next, i + 1, newTier);
     _gemUnlock = next.moneyUnlock;
     _powerLvUnlock = next.lvRequire;
     SetShown(cannotUpgrade, gm->data.user.gem < _gemUnlock);
@@ -206,9 +211,7 @@ void EquipmentShop<T, Id>::ShowPopup() {
     const GymEquimentConfig* cfg = Config();
     GameData::GymEquipmentData* record = Record();
     if (auto* icon = rewardIcon.Get(); icon && cfg && record)
-        icon->sprite = cfg->equimentInfors[std::clamp(record->currentSelectedIndex, 0,
-                                                      static_cast<int>(cfg->equimentInfors.size()) - 1)]
-                           .sprite;
+        icon->sprite = cfg->equimentInfors[CurrentIndex(*cfg, *record)].sprite;
     LoadInfor();
     if (card) engine::Tween::Scale(card->GetTransform(), 1.0f, kCardIn).SetUnscaled();
 }
@@ -264,25 +267,26 @@ void EquipmentShop<T, Id>::Close() {
 }
 
 template <class T, UiPanelType Id>
-void EquipmentShop<T, Id>::RegisterEvent() {
-    auto bind = [this](const engine::Ref<engine::GameObject>& go, void (EquipmentShop::*press)()) {
-        if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener(this, press);
+auto EquipmentShop<T, Id>::Presses() -> std::array<std::pair<engine::Button*, Press>, 3> {
+    auto button = [](const engine::Ref<engine::GameObject>& go) {
+        return go ? go->GetComponent<engine::Button>() : nullptr;
     };
-    bind(buttonUpgrade, &EquipmentShop::Upgrade);
-    bind(buttonEquip, &EquipmentShop::Equip);
-    bind(buttonBack, &EquipmentShop::Back);
+    return {{{button(buttonUpgrade), &EquipmentShop::Upgrade},
+             {button(buttonEquip), &EquipmentShop::Equip},
+             {button(buttonBack), &EquipmentShop::Back}}};
+}
+
+template <class T, UiPanelType Id>
+void EquipmentShop<T, Id>::RegisterEvent() {
+    for (auto [button, press] : Presses())
+        if (button) button->onClick.AddListener(this, press);
     if (auto* evm = this->Evm()) evm->OnCompleteUpgradeItem.Add(this, &EquipmentShop::ShowPopup);
 }
 
 template <class T, UiPanelType Id>
 void EquipmentShop<T, Id>::UnregisterEvent() {
-    auto unbind = [this](const engine::Ref<engine::GameObject>& go, void (EquipmentShop::*press)()) {
-        if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr)
-            b->onClick.RemoveListener(this, press);
-    };
-    unbind(buttonUpgrade, &EquipmentShop::Upgrade);
-    unbind(buttonEquip, &EquipmentShop::Equip);
-    unbind(buttonBack, &EquipmentShop::Back);
+    for (auto [button, press] : Presses())
+        if (button) button->onClick.RemoveListener(this, press);
     if (auto* evm = EventGlobalManager::Existing())
         evm->OnCompleteUpgradeItem.Remove(this, &EquipmentShop::ShowPopup);
 }

@@ -6,7 +6,9 @@
 // stored together, so a run killed during the forging keeps both; the smith's forging only shows it.
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +22,14 @@ namespace game {
 // "x" and the multiplier in general format, up to seven significant digits, no trailing zeros,
 // always with "." whatever the locale: 1.5 → "x1.5", 2 → "x2".
 std::string MultiplierText(float value);
+
+// One tier's column on the card: its picture, its level and its two multipliers.
+struct EquipmentTierView {
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Label> multiplierA;  // weapon damage / armor health
+    engine::Ref<engine::Label> multiplierB;  // weapon critical / armor recovery
+    engine::Ref<engine::Label> lvText;
+};
 
 template <class T, UiPanelType Id>
 class EquipmentShop : public TypedPanel<T, Id> {
@@ -43,14 +53,8 @@ public:
     engine::Ref<engine::Label> powerLvRequire;
     engine::Ref<engine::GameObject> nextLvInfor;
     engine::Ref<engine::GameObject> notEnoughPowerImg;
-    engine::Ref<engine::Image> oldIcon;
-    engine::Ref<engine::Label> oldMultiplierA;  // oldWeaDmg / oldArmorHealth
-    engine::Ref<engine::Label> oldMultiplierB;  // oldWeaCritical / oldArmorRecovery
-    engine::Ref<engine::Label> oldLvText;
-    engine::Ref<engine::Image> newIcon;
-    engine::Ref<engine::Label> newMultiplierA;
-    engine::Ref<engine::Label> newMultiplierB;
-    engine::Ref<engine::Label> newLvText;
+    EquipmentTierView oldTier;  // the tier worn
+    EquipmentTierView newTier;  // the next one, for sale
     engine::Ref<engine::Label> gemRequireText;
     engine::Ref<engine::GameObject> gemUp;
     engine::Ref<engine::GameObject> freeUp;
@@ -76,14 +80,19 @@ protected:
     void Init() override;
 
 private:
+    using Press = void (EquipmentShop::*)();
+
     void LoadInfor();
-    void ShowTier(const EquipmentInfor& tier, int index, engine::Image* icon, engine::Label* a,
-                  engine::Label* b, engine::Label* lv);
+    void ShowTier(const EquipmentInfor& tier, int index, const EquipmentTierView& view);
     void ShowLastTier();
     void ShowRequirement(bool met);
     const GymEquimentConfig* Config();
     GameData::GymEquipmentData* Record();
+    // The worn tier's index within the configured tiers (the config has some).
+    int CurrentIndex(const GymEquimentConfig& cfg, const GameData::GymEquipmentData& record) const;
     void Grant(int tier);
+    // Each of the card's buttons with what a press on it does.
+    std::array<std::pair<engine::Button*, Press>, 3> Presses();
 
     int _gemUnlock = 0;
     int _powerLvUnlock = 0;

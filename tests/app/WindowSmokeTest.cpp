@@ -111,9 +111,18 @@ ChildRun RunOnVirtualDisplay(const std::string& binary, const std::vector<std::s
     return run;
 }
 
-// "probe NAME X Y" lines: screen pixels with the origin at the bottom-left.
-std::map<std::string, std::pair<int, int>> Landmarks(const std::string& out) {
-    std::map<std::string, std::pair<int, int>> marks;
+// A screen pixel with the origin at the bottom-left, as the game and the probe's landmarks count.
+using Point = std::pair<int, int>;
+using Marks = std::map<std::string, Point>;
+
+// The point of an image given in rows from its top.
+Point FromTop(const testpng::Image& img, int x, int y) {
+    return {x, img.height - 1 - y};
+}
+
+// "probe NAME X Y" lines.
+Marks Landmarks(const std::string& out) {
+    Marks marks;
     std::stringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
         std::stringstream words(line);
@@ -136,7 +145,7 @@ struct Region {
 };
 
 // The square of half-size r around a landmark (converted to image rows, which run top-down).
-Region Look(const testpng::Image& img, std::pair<int, int> mark, int r) {
+Region Look(const testpng::Image& img, Point mark, int r) {
     Region out;
     std::set<uint32_t> colours;
     int n = 0;
@@ -168,7 +177,7 @@ glm::vec3 Rgb(const uint8_t* p) {
 
 // The readability of what is drawn in the square: the contrast between its darkest and its
 // brightest pixel (a glyph's core and the surface around it).
-float RegionContrast(const testpng::Image& img, std::pair<int, int> mark, int rx, int ry) {
+float RegionContrast(const testpng::Image& img, Point mark, int rx, int ry) {
     int cx = mark.first, cy = img.height - 1 - mark.second;
     const uint8_t *dark = nullptr, *light = nullptr;
     for (int y = std::max(0, cy - ry); y <= std::min(img.height - 1, cy + ry); ++y)
@@ -182,8 +191,7 @@ float RegionContrast(const testpng::Image& img, std::pair<int, int> mark, int rx
 
 // The columns, within the rows around mark, holding pixels darker than the threshold: their
 // leftmost and rightmost, or (-1, -1) when none.
-std::pair<int, int> DarkSpan(const testpng::Image& img, std::pair<int, int> mark, int rx, int ry,
-                             float below) {
+std::pair<int, int> DarkSpan(const testpng::Image& img, Point mark, int rx, int ry, float below) {
     int cx = mark.first, cy = img.height - 1 - mark.second;
     std::pair<int, int> span{-1, -1};
     for (int y = std::max(0, cy - ry); y <= std::min(img.height - 1, cy + ry); ++y)
@@ -193,6 +201,33 @@ std::pair<int, int> DarkSpan(const testpng::Image& img, std::pair<int, int> mark
                 span.second = std::max(span.second, x);
             }
     return span;
+}
+
+// The text in the box of half-sizes rx, ry around mark reads against what is around it.
+void ExpectReads(const testpng::Image& img, Point mark, int rx, int ry, const std::string& what) {
+    EXPECT_GE(RegionContrast(img, mark, rx, ry), content::Contrast::kMinimumText) << what;
+}
+
+// Pixels of the image's rows from top to bottom (top-down) that pass.
+template <class Pass>
+int CountPixels(const testpng::Image& img, int top, int bottom, Pass pass) {
+    int n = 0;
+    for (int y = std::max(0, top); y < std::min(img.height, bottom); ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (pass(img.At(x, y))) ++n;
+    return n;
+}
+
+// A full-record save of a player past the hub tutorial, at the power level given.
+std::string HubSave(int totalLv) {
+    return R"({"setting":{},"user":{"totalLv":)" + std::to_string(totalLv) +
+           R"(,"name":"Rex","firstRename":true},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
+           R"("petData":{},"tutorialData":{"rewardChestDiamond":true,"rewardChestCoin":true,)"
+           R"("upgradeWeapon":true,"firstBackToHome":true}})";
+}
+
+fs::path Fixture(const std::string& name) {
+    return fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name;
 }
 
 class WindowSmokeTest : public ::testing::Test {
@@ -208,35 +243,81 @@ protected:
         if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
     }
     fs::path dir;
+    ChildRun run;                                 // the last run's
+    std::map<std::string, testpng::Image> shots;  // the screenshots read, by name
+    Marks marks;                                  // the last probe run's landmarks
+
+    fs::path Data() const { return dir / "data"; }
+    fs::path Write(const std::string& name, const std::string& text) const {
+        const fs::path file = dir / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+    fs::path SaveText(const std::string& text) const { return Write("save.json", text); }
 
     // Stores saveFile as the data folder's save through a short headless run, as a player who had
-    // that save; the window run that follows starts from it.
-    ChildRun StoreSave(const fs::path& data, const fs::path& saveFile) {
-        const fs::path script = dir / "store.txt";
-        std::ofstream(script) << "wait 1\n";
-        return RunOnVirtualDisplay(REHEARSAL_BINARY,
-                                   {"--headless", "--data-dir", data.string(), "--save", saveFile.string(),
-                                    "--script", script.string()},
-                                   dir);
+    // that save; the window run that follows starts from it. Use under ASSERT_NO_FATAL_FAILURE.
+    void StoreSave(const fs::path& saveFile) {
+        const fs::path script = Write("store.txt", "wait 1\n");
+        ChildRun store = RunOnVirtualDisplay(REHEARSAL_BINARY,
+                                             {"--headless", "--data-dir", Data().string(), "--save",
+                                              saveFile.string(), "--script", script.string()},
+                                             dir);
+        ASSERT_EQ(store.exitCode, 0) << store.err;
     }
-    ChildRun StoreSaveText(const fs::path& data, const std::string& text) {
-        const fs::path save = dir / "save.json";
-        std::ofstream(save) << text;
-        return StoreSave(data, save);
+
+    // Reads the screenshot into shots[name]. Use under ASSERT_NO_FATAL_FAILURE.
+    void Read(const std::string& name) {
+        testpng::Image img = testpng::Load(dir / (name + ".png"));
+        ASSERT_EQ(img.error, "") << name;
+        shots[name] = std::move(img);
     }
+
+    // The game in the window running the script from the data folder, on the save when one is given.
+    // Its lines "screenshot NAME" take the shots read into shots[NAME]. Use under
+    // ASSERT_NO_FATAL_FAILURE.
+    void Play(const std::string& script, const fs::path& save = {}) {
+        std::stringstream in(script), out;
+        std::vector<std::string> names;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("screenshot ", 0) == 0) {
+                names.push_back(line.substr(11));
+                line = "screenshot " + (dir / (names.back() + ".png")).string();
+            }
+            out << line << "\n";
+        }
+        std::vector<std::string> args = {"--data-dir", Data().string()};
+        if (!save.empty()) args.insert(args.end(), {"--save", save.string()});
+        args.insert(args.end(), {"--script", Write("script.txt", out.str()).string()});
+        run = RunOnVirtualDisplay(REHEARSAL_BINARY, args, dir);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        for (const std::string& name : names) ASSERT_NO_FATAL_FAILURE(Read(name));
+    }
+
+#ifdef REHEARSAL_WINDOW_PROBE
+    // The window probe run with args, its last frame read into shots["probe"] and its landmarks
+    // into marks. Use under ASSERT_NO_FATAL_FAILURE.
+    void Probe(std::vector<std::string> args) {
+        args.insert(args.end(), {"--screenshot", (dir / "probe.png").string()});
+        run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE, args, dir);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        marks = Landmarks(run.out);
+        ASSERT_NO_FATAL_FAILURE(Read("probe"));
+    }
+    // The probe running the game from the data folder.
+    void ProbeGame(std::vector<std::string> args) {
+        args.insert(args.begin(), "--game");
+        args.insert(args.end(), {"--data-dir", Data().string()});
+        Probe(std::move(args));
+    }
+#endif
 };
 
 #ifdef REHEARSAL_WINDOW_PROBE
 TEST_F(WindowSmokeTest, TheProbeSceneShowsItsShapesShadowsAndText) {
-    fs::path shot = dir / "shot.png";
-    ChildRun run =
-        RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE, {"--screenshot", shot.string(), "--frames", "20"}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto marks = Landmarks(run.out);
+    ASSERT_NO_FATAL_FAILURE(Probe({"--frames", "20"}));
     ASSERT_EQ(marks.size(), 9u) << run.out;
-
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
+    const testpng::Image& img = shots["probe"];
     EXPECT_EQ(img.width, 540);
     EXPECT_EQ(img.height, 960);
 
@@ -277,14 +358,8 @@ TEST_F(WindowSmokeTest, TheProbeSceneShowsItsShapesShadowsAndText) {
 }
 
 TEST_F(WindowSmokeTest, ALowerResolutionIsScaledUpToFillTheWindow) {
-    fs::path shot = dir / "low.png";
-    ChildRun run =
-        RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                            {"--screenshot", shot.string(), "--frames", "5", "--resolution", "180x320"}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto marks = Landmarks(run.out);
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
+    ASSERT_NO_FATAL_FAILURE(Probe({"--frames", "5", "--resolution", "180x320"}));
+    const testpng::Image& img = shots["probe"];
     EXPECT_EQ(img.width, 540);
     EXPECT_EQ(img.height, 960);
     EXPECT_GT(Look(img, marks["box"], 3).redDominance, 60);
@@ -294,26 +369,25 @@ TEST_F(WindowSmokeTest, ALowerResolutionIsScaledUpToFillTheWindow) {
 
 TEST_F(WindowSmokeTest, ATapAndAKeyReachTheGameWhereTheyHappened) {
     // A tap at a screen pixel, given with the origin at the bottom-left as the game counts.
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                                       {"--frames", "8", "--tap", "120", "700", "--key", "W"}, dir);
+    run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE, {"--frames", "8", "--tap", "120", "700", "--key", "W"},
+                              dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("input click 120 700\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("input stick 0.00 1.00\n"), std::string::npos) << run.out;
 }
 
 TEST_F(WindowSmokeTest, TheGameQuittingEndsTheRunAndItsPreferencesAreSaved) {
-    fs::path data = dir / "data";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_WINDOW_PROBE, {"--frames", "50", "--quit-at", "5", "--data-dir", data.string()}, dir);
+    run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                              {"--frames", "50", "--quit-at", "5", "--data-dir", Data().string()}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The count of the frame the game quit on, not of the frame limit.
-    std::string prefs = Slurp(data / "prefs.json");
+    std::string prefs = Slurp(Data() / "prefs.json");
     EXPECT_NE(prefs.find("\"probe.frames\": 5\n"), std::string::npos) << prefs;
 }
 
 TEST_F(WindowSmokeTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_WINDOW_PROBE, {"--screenshot", (dir / "missing" / "x.png").string(), "--frames", "1"}, dir);
+    run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
+                              {"--screenshot", (dir / "missing" / "x.png").string(), "--frames", "1"}, dir);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("screenshot"), std::string::npos) << run.err;
 }
@@ -325,34 +399,30 @@ TEST_F(WindowSmokeTest, TheGameDrawsItsLogoThenTheLoadingOverlayThenItsFirstScen
     struct Shot {
         int frames;
         const char* what;
-    } shots[] = {{60, "logo"}, {245, "loading"}, {600, "first scene"}};
-    std::map<std::string, testpng::Image> images;
-    for (auto& s : shots) {
-        fs::path shot = dir / (std::string(s.what) + ".png");
-        ChildRun run =
-            RunOnVirtualDisplay(REHEARSAL_BINARY,
-                                {"--data-dir", (dir / ("data-" + std::to_string(s.frames))).string(),
-                                 "--screenshot", shot.string(), "--frames", std::to_string(s.frames)},
-                                dir);
+    } steps[] = {{60, "logo"}, {245, "loading"}, {600, "first scene"}};
+    for (auto& s : steps) {
+        run = RunOnVirtualDisplay(
+            REHEARSAL_BINARY,
+            {"--data-dir", (dir / ("data-" + std::to_string(s.frames))).string(), "--screenshot",
+             (dir / (std::string(s.what) + ".png")).string(), "--frames", std::to_string(s.frames)},
+            dir);
         ASSERT_EQ(run.exitCode, 0) << s.what << "\n" << run.err;
-        testpng::Image img = testpng::Load(shot);
-        ASSERT_EQ(img.error, "") << s.what;
-        EXPECT_EQ(img.width, 540);
-        EXPECT_EQ(img.height, 960);
-        images[s.what] = img;
+        ASSERT_NO_FATAL_FAILURE(Read(s.what));
+        EXPECT_EQ(shots[s.what].width, 540);
+        EXPECT_EQ(shots[s.what].height, 960);
     }
     // The logo: the badge above the middle stands out from the backdrop around it.
-    Region logo = Look(images["logo"], {270, 540}, 170);
+    Region logo = Look(shots["logo"], {270, 540}, 170);
     EXPECT_GE(logo.distinct, 2u);
     EXPECT_GT(logo.maxLuma - logo.minLuma, 40) << "the logo was not drawn";
     // The loading overlay: its label and bar near the bottom.
-    Region loading = Look(images["loading"], {270, 110}, 60);
+    Region loading = Look(shots["loading"], {270, 110}, 60);
     EXPECT_GE(loading.distinct, 2u);
     EXPECT_GT(loading.maxLuma - loading.minLuma, 40) << "the loading overlay was not drawn";
-    Region loadingTop = Look(images["loading"], {270, 800}, 100);
+    Region loadingTop = Look(shots["loading"], {270, 800}, 100);
     EXPECT_LT(loadingTop.maxLuma - loadingTop.minLuma, 5) << "the overlay covers the screen";
     // The first scene: its ground fills the view under the camera.
-    Region ground = Look(images["first scene"], {270, 300}, 100);
+    Region ground = Look(shots["first scene"], {270, 300}, 100);
     EXPECT_GT(ground.meanLuma, 40) << "nothing was drawn";
 }
 
@@ -360,22 +430,12 @@ TEST_F(WindowSmokeTest, TheGameDrawsItsLogoThenTheLoadingOverlayThenItsFirstScen
 TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
     // A player past the first stage starts in the hub, where the avatar stands alone on the set.
     // Every record is there, so no note about a save read in part covers the sky.
-    fs::path data = dir / "data";
-    ChildRun store = StoreSaveText(
-        data,
+    ASSERT_NO_FATAL_FAILURE(StoreSave(SaveText(
         R"({"setting":{},"user":{"firstRename":true,"totalLv":2},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
-        R"("petData":{},"tutorialData":{}})");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    fs::path shot = dir / "stage.png";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                                       {"--game", "--report", "599", "--frames", "600", "--data-dir",
-                                        data.string(), "--screenshot", shot.string()},
-                                       dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto marks = Landmarks(run.out);
+        R"("petData":{},"tutorialData":{}})")));
+    ASSERT_NO_FATAL_FAILURE(ProbeGame({"--report", "599", "--frames", "600"}));
     ASSERT_EQ(marks.count("shadow"), 1u) << run.out;
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
+    const testpng::Image& img = shots["probe"];
 
     // The sky: blue at the top of the screen, paler towards the horizon below it.
     const uint8_t* zenith = img.At(270, 4);
@@ -399,29 +459,19 @@ TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
 
 TEST_F(WindowSmokeTest, TheOfflinePopupShowsItsTitleRewardAndLabelledButtons) {
     // A player at level 4 who earns 7 a kill leaves the game for two hours.
-    fs::path data = dir / "data";
-    ChildRun store =
-        StoreSaveText(data, R"({"user":{"firstRename":true,"totalLv":4},"playerData":{"income":7.0}})");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    fs::path shot = dir / "offline.png";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                                       {"--game", "--away", "600", "7200", "--report", "690", "--frames",
-                                        "700", "--data-dir", data.string(), "--screenshot", shot.string()},
-                                       dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto marks = Landmarks(run.out);
+    ASSERT_NO_FATAL_FAILURE(
+        StoreSave(SaveText(R"({"user":{"firstRename":true,"totalLv":4},"playerData":{"income":7.0}})")));
+    ASSERT_NO_FATAL_FAILURE(ProbeGame({"--away", "600", "7200", "--report", "690", "--frames", "700"}));
     for (const char* part : {"Title", "RewardTxt", "CoinIcon", "BtnClaim", "BtnClaimAds", "BtnClose"})
         ASSERT_EQ(marks.count(part), 1u) << part << " is not shown\n" << run.out;
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
+    const testpng::Image& img = shots["probe"];
 
     // The title, the amount and the two claim buttons' labels read against what is around them.
     struct Text {
         const char* part;
         int rx, ry;
     } texts[] = {{"Title", 120, 14}, {"RewardTxt", 60, 20}, {"BtnClaim", 40, 12}, {"BtnClaimAds", 30, 12}};
-    for (const Text& t : texts)
-        EXPECT_GE(RegionContrast(img, marks[t.part], t.rx, t.ry), content::Contrast::kMinimumText) << t.part;
+    for (const Text& t : texts) ExpectReads(img, marks[t.part], t.rx, t.ry, t.part);
 
     // The amount (120 coins) is centred on the screen, under its gold coin.
     auto span = DarkSpan(img, marks["RewardTxt"], 200, 25, 80);
@@ -438,24 +488,17 @@ TEST_F(WindowSmokeTest, TheOfflinePopupShowsItsTitleRewardAndLabelledButtons) {
     EXPECT_GT(close.minLuma, 200) << "no cross on the close button";
     EXPECT_GT(Look(img, {marks["BtnClose"].first + 18, marks["BtnClose"].second}, 1).redDominance, 80);
 }
+
 TEST_F(WindowSmokeTest, TheSpeedStepDimsTheStageAndPointsAtTheLiftedBoostButton) {
-    fs::path data = dir / "data";
-    ChildRun store =
-        StoreSave(data, fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "speed_tutorial.json");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    fs::path script = dir / "step.txt", shot = dir / "step.png";
-    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\n"
-                          << "until shown X2SpeedHand 10\nwait 0.5\nscreenshot " << shot.string() << "\n";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
-                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
-    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    ASSERT_NO_FATAL_FAILURE(StoreSave(Fixture("speed_tutorial.json")));
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\n"
+             "until shown X2SpeedHand 10\nwait 0.5\nscreenshot step\n"));
+    const testpng::Image& img = shots["step"];
     // The light home button lies under the cover; the boost button above it keeps its purple and
     // its light label, and the yellow hand points down at it.
-    EXPECT_LT(Look(img, top(482, 44), 6).meanLuma, 130) << "the cover dims the rest of the screen";
-    Region boost = Look(img, top(142, 870), 30);
+    EXPECT_LT(Look(img, FromTop(img, 482, 44), 6).meanLuma, 130) << "the cover dims the rest of the screen";
+    Region boost = Look(img, FromTop(img, 142, 870), 30);
     EXPECT_GT(boost.blueDominance, 0);
     EXPECT_GT(boost.maxLuma, 200) << "the boost button's label";
     const uint8_t* hand = img.At(142, 806);
@@ -465,44 +508,26 @@ TEST_F(WindowSmokeTest, TheSpeedStepDimsTheStageAndPointsAtTheLiftedBoostButton)
 }
 
 TEST_F(WindowSmokeTest, TheFirstWinShowsTheNewPetCardOverTheStage) {
-    fs::path data = dir / "data";
-    ChildRun store =
-        StoreSaveText(data, R"({"setting":{},"user":{"bossActive":true},"weapon":{},"armor":{},)"
-                            R"("playerData":{"damage":100000.0,"health":1000000.0},"skillData":{},)"
-                            R"("petData":{},"tutorialData":{"firstUseSkill":true,"upgradePower":true}})");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    fs::path script = dir / "pet.txt", shot = dir / "pet.png";
-    std::ofstream(script)
-        << "until scene Wave1 30\nwait 1\ndebug boss\nuntil shown UnlockPetRibbon 90\nwait 0.5\n"
-        << "screenshot " << shot.string() << "\n";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
-                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
-    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    ASSERT_NO_FATAL_FAILURE(
+        StoreSave(SaveText(R"({"setting":{},"user":{"bossActive":true},"weapon":{},"armor":{},)"
+                           R"("playerData":{"damage":100000.0,"health":1000000.0},"skillData":{},)"
+                           R"("petData":{},"tutorialData":{"firstUseSkill":true,"upgradePower":true}})")));
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Wave1 30\nwait 1\ndebug boss\nuntil shown UnlockPetRibbon 90\nwait 0.5\n"
+             "screenshot pet\n"));
+    const testpng::Image& img = shots["pet"];
     // The orange card in the middle, its red ribbon with a light label, the light title above.
-    EXPECT_GT(Look(img, top(270, 420), 20).redDominance, 80) << "the card";
-    Region ribbon = Look(img, top(270, 540), 40);
+    EXPECT_GT(Look(img, FromTop(img, 270, 420), 20).redDominance, 80) << "the card";
+    Region ribbon = Look(img, FromTop(img, 270, 540), 40);
     EXPECT_GT(ribbon.redDominance, 30) << "the ribbon";
     EXPECT_GT(ribbon.maxLuma, 200) << "the ribbon's label";
-    EXPECT_GT(Look(img, top(270, 230), 60).maxLuma, 200) << "the title";
+    EXPECT_GT(Look(img, FromTop(img, 270, 230), 60).maxLuma, 200) << "the title";
 }
-#endif
-
-}  // namespace
 
 TEST_F(WindowSmokeTest, AStageShowsTheBlueAvatarFightingAmongTheRedEnemies) {
-    fs::path shot = dir / "fight.png";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                                       {"--game", "--report", "899", "--frames", "900", "--data-dir",
-                                        (dir / "data").string(), "--screenshot", shot.string()},
-                                       dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto marks = Landmarks(run.out);
+    ASSERT_NO_FATAL_FAILURE(ProbeGame({"--report", "899", "--frames", "900"}));
     ASSERT_EQ(marks.count("standin"), 1u) << run.out;
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
+    const testpng::Image& img = shots["probe"];
     EXPECT_GT(Look(img, marks["standin"], 3).blueDominance, 40) << "the avatar's body";
     // Enemies close around it: plenty of red-dominant pixels within a fighter's reach on screen.
     auto [cx, cy] = marks["standin"];
@@ -515,37 +540,21 @@ TEST_F(WindowSmokeTest, AStageShowsTheBlueAvatarFightingAmongTheRedEnemies) {
         }
     EXPECT_GT(red, 1500) << "no enemy near the avatar";
 }
-
-// Pixels of the image's rows from top to bottom (top-down) that pass.
-template <class Pass>
-int CountPixels(const testpng::Image& img, int top, int bottom, Pass pass) {
-    int n = 0;
-    for (int y = std::max(0, top); y < std::min(img.height, bottom); ++y)
-        for (int x = 0; x < img.width; ++x)
-            if (pass(img.At(x, y))) ++n;
-    return n;
-}
+#endif
 
 TEST_F(WindowSmokeTest, ThreeSkillsCastInAStageFightEachShowTheirEffect) {
-    fs::path data = dir / "data";
-    ChildRun store = StoreSaveText(
-        data, R"({"setting":{},"user":{"firstRename":true,"totalLv":2,"level":1,"wave":1,"bossActive":false,)"
-              R"("money":0.0,"gem":0},"weapon":{},"armor":{},"playerData":{"damage":6.0,"health":1000000.0},)"
-              R"("skillData":{"skillUnlock":5,"currentLv":[2,2,2,2,2]},"petData":{},)"
-              R"("tutorialData":{"rewardChestDiamond":true,"rewardChestCoin":true,"upgradeWeapon":true,)"
-              R"("firstBackToHome":true,"firstUseSkill":true,"autoSkill":true,"x2Speed":true,"x2Power":true,)"
-              R"("upgradePower":true}})");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    const fs::path none = dir / "none.png", meteor = dir / "meteor.png", slash = dir / "slash.png",
-                   wind = dir / "wind.png", script = dir / "skills.txt";
+    ASSERT_NO_FATAL_FAILURE(StoreSave(SaveText(
+        R"({"setting":{},"user":{"firstRename":true,"totalLv":2,"level":1,"wave":1,"bossActive":false,)"
+        R"("money":0.0,"gem":0},"weapon":{},"armor":{},"playerData":{"damage":6.0,"health":1000000.0},)"
+        R"("skillData":{"skillUnlock":5,"currentLv":[2,2,2,2,2]},"petData":{},)"
+        R"("tutorialData":{"rewardChestDiamond":true,"rewardChestCoin":true,"upgradeWeapon":true,)"
+        R"("firstBackToHome":true,"firstUseSkill":true,"autoSkill":true,"x2Speed":true,"x2Power":true,)"
+        R"("upgradePower":true}})")));
     // Into the first stage, then a cast of the meteor, the slash and the wind as the enemies close in.
-    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\nwait 4\n"
-                          << "screenshot " << none.string() << "\nskill 4\nwait 1.2\nscreenshot "
-                          << meteor.string() << "\nwait 2\nskill 2\nwait 0.5\nscreenshot " << slash.string()
-                          << "\nwait 2\nskill 1\nwait 0.6\nscreenshot " << wind.string() << "\n";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
-                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\nwait 4\nscreenshot none\n"
+             "skill 4\nwait 1.2\nscreenshot meteor\nwait 2\nskill 2\nwait 0.5\nscreenshot slash\n"
+             "wait 2\nskill 1\nwait 0.6\nscreenshot wind\n"));
     struct Look {
         const char* what;
         bool (*pass)(const uint8_t*);
@@ -568,198 +577,142 @@ TEST_F(WindowSmokeTest, ThreeSkillsCastInAStageFightEachShowTheirEffect) {
          [](const uint8_t* p) { return p[0] > 100 && p[2] > p[0] + 15 && p[1] > p[2] + 15 && p[1] < 235; },
          0.6f, 0.85f},
     };
-    const fs::path shots[] = {none, meteor, slash, wind};
+    const char* names[] = {"none", "meteor", "slash", "wind"};
     int counts[4][3] = {};
     for (int s = 0; s < 4; ++s) {
-        testpng::Image img = testpng::Load(shots[s]);
-        ASSERT_EQ(img.error, "") << shots[s];
+        const testpng::Image& img = shots[names[s]];
         const auto row = [&](float at) { return static_cast<int>(at * static_cast<float>(img.height)); };
         for (int l = 0; l < 3; ++l)
             counts[s][l] = CountPixels(img, row(looks[l].top), row(looks[l].bottom), looks[l].pass);
     }
     std::stringstream table;
     for (int s = 0; s < 4; ++s)
-        table << shots[s].filename() << ": orange " << counts[s][0] << ", yellow " << counts[s][1]
-              << ", veil " << counts[s][2] << "\n";
+        table << names[s] << ".png: orange " << counts[s][0] << ", yellow " << counts[s][1] << ", veil "
+              << counts[s][2] << "\n";
     for (int effect = 0; effect < 3; ++effect)
         EXPECT_GT(counts[effect + 1][effect], 3 * counts[0][effect] + 400)
-            << looks[effect].what << " of " << shots[effect + 1].filename() << "\n"
+            << looks[effect].what << " of " << names[effect + 1] << ".png\n"
             << table.str();
 }
 
+#ifdef REHEARSAL_WINDOW_PROBE
 TEST_F(WindowSmokeTest, TheReviveOfferShowsItsHeartAndItsAdButtonOverTheBossFight) {
-    fs::path data = dir / "data";
-    ChildRun store =
-        StoreSave(data, fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "weak_avatar.json");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    fs::path shot = dir / "revive.png";
-    ChildRun run =
-        RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                            {"--game", "--debug", "400", "gate", "--debug", "800", "boss", "--report", "1499",
-                             "--frames", "1500", "--data-dir", data.string(), "--screenshot", shot.string()},
-                            dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto marks = Landmarks(run.out);
+    ASSERT_NO_FATAL_FAILURE(StoreSave(Fixture("weak_avatar.json")));
+    ASSERT_NO_FATAL_FAILURE(ProbeGame(
+        {"--debug", "400", "gate", "--debug", "800", "boss", "--report", "1499", "--frames", "1500"}));
     for (const char* part : {"Title", "HeartIcon", "BtnRevive", "BtnClose"})
         ASSERT_EQ(marks.count(part), 1u) << part << "\n" << run.out;
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
+    const testpng::Image& img = shots["probe"];
     EXPECT_GT(Look(img, marks["HeartIcon"], 4).redDominance, 80) << "the heart";
     auto [bx, by] = marks["BtnRevive"];
     EXPECT_GT(Look(img, {bx + 90, by}, 3).blueDominance, 40) << "the ad button's purple";
-    EXPECT_GE(RegionContrast(img, marks["BtnClose"], 60, 15), 4.5f) << "the decline label reads";
+    ExpectReads(img, marks["BtnClose"], 60, 15, "the decline label reads");
 }
+#endif
 
 TEST_F(WindowSmokeTest, AStageHudShowsItsCountersStageBarAndButtonsAndAKillCoinReachesTheCounter) {
     // A strong avatar at level 4 with no coins goes through the hub's gate into the next stage.
-    fs::path save = dir / "save.json", script = dir / "hud.txt";
-    fs::path fight = dir / "fight.png", landed = dir / "landed.png";
-    std::ofstream(save)
-        << R"({"setting":{},"user":{"firstRename":true,"totalLv":4,"level":2,"wave":1,"bossActive":false,"money":0.0,"gem":25},)"
-           R"("weapon":{},"armor":{},"playerData":{"damage":400.0,"health":3000.0},"skillData":{},"petData":{},)"
-           R"("tutorialData":{"rewardChestDiamond":true,"rewardChestCoin":true,"upgradeWeapon":true,)"
-           R"("firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})";
-    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave2 30\nwait 4.7\n"
-                          << "screenshot " << fight.string() << "\nwait 3\nscreenshot " << landed.string()
-                          << "\nprint text MoneyText\nprint text GemText\n";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NO_FATAL_FAILURE(Play(
+        "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave2 30\nwait 4.7\nscreenshot fight\n"
+        "wait 3\nscreenshot landed\nprint text MoneyText\nprint text GemText\n",
+        SaveText(
+            R"({"setting":{},"user":{"firstRename":true,"totalLv":4,"level":2,"wave":1,"bossActive":false,"money":0.0,"gem":25},)"
+            R"("weapon":{},"armor":{},"playerData":{"damage":400.0,"health":3000.0},"skillData":{},"petData":{},)"
+            R"("tutorialData":{"rewardChestDiamond":true,"rewardChestCoin":true,"upgradeWeapon":true,)"
+            R"("firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})")));
     std::stringstream printed(run.out);
     std::string money, gems;
     std::getline(printed, money);
     std::getline(printed, gems);
     EXPECT_GT(std::stod(money), 0) << "the kill coins landed in the counter";
     EXPECT_GE(std::stoi(gems), 25) << "a kill may drop a gem too";
-    for (const fs::path& shot : {fight, landed}) {
-        testpng::Image img = testpng::Load(shot);
-        ASSERT_EQ(img.error, "");
-        auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    for (const char* shot : {"fight", "landed"}) {
+        const testpng::Image& img = shots[shot];
         // The coin of the counter, gold, at the top left; its amount light on the dark plate.
-        Region coin = Look(img, top(107, 45), 6);
+        Region coin = Look(img, FromTop(img, 107, 45), 6);
         EXPECT_GT(coin.meanLuma, 120) << shot;
-        EXPECT_LT(Look(img, top(160, 45), 2).meanLuma, 90) << "the counter's plate";
-        EXPECT_GT(Look(img, top(190, 45), 14).maxLuma, 200) << "the counter's amount";
+        EXPECT_LT(Look(img, FromTop(img, 160, 45), 2).meanLuma, 90) << "the counter's plate";
+        EXPECT_GT(Look(img, FromTop(img, 190, 45), 14).maxLuma, 200) << "the counter's amount";
         // The stage bar across the top shows the boss's health in red, and the boost buttons their
         // purple ad colour with light labels.
-        EXPECT_GT(Look(img, top(315, 106), 4).redDominance, 60) << shot;
-        Region boost = Look(img, top(142, 870), 30);
+        EXPECT_GT(Look(img, FromTop(img, 315, 106), 4).redDominance, 60) << shot;
+        Region boost = Look(img, FromTop(img, 142, 870), 30);
         EXPECT_GT(boost.blueDominance, 0) << shot;
         EXPECT_GT(boost.maxLuma, 200) << "the boost button's label";
     }
 }
 
 TEST_F(WindowSmokeTest, ADateShowsTheCoupleTheMeterAndTheActionsThenTheLeaderboardReads) {
-    // A player with six hearts goes on a date from the hub, then opens the leaderboard.
-    fs::path save = dir / "save.json", script = dir / "script.txt";
-    fs::path date = dir / "date.png", board = dir / "leaderboard.png";
-    std::ofstream(save)
-        // Dated an hour ago: past the girl's cooldown, and a day without a date would take the hearts.
-        << R"({"setting":{},"user":{"firstRename":true,"totalLv":3,"heartNum":6,"lastDateNPC":")"
-        << LocalStampAgo(3600) << R"("},"weapon":{},"armor":{},)"
-        << R"("playerData":{"income":4.0},"skillData":{},"petData":{},"tutorialData":{}})";
-    std::ofstream(script)
-        << "until scene Gameplay 30\nwait 2\ndebug date\ntap BtnDate\nuntil panel ScreenDate 30\n"
-        << "wait 1\nscreenshot " << date.string() << "\ntap BtnHandShake\n"
-        << "until scene Gameplay 30\nwait 1\ndebug leaderboard 40\nwait 4\nscreenshot " << board.string()
-        << "\nprint text TextProcess\n";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-
-    testpng::Image img = testpng::Load(date);
-    ASSERT_EQ(img.error, "");
-    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
-    EXPECT_GT(Look(img, top(420, 560), 12).redDominance, 40) << "the girl in rose";
-    EXPECT_GT(Look(img, top(120, 560), 12).blueDominance, 40) << "the avatar in blue";
-    EXPECT_GT(Look(img, top(215, 120), 20).redDominance, 60) << "the heart meter's fill";
-    EXPECT_GT(Look(img, top(300, 120), 14).maxLuma, 200) << "the meter's count";
-    for (int x : {110, 280, 455}) EXPECT_GT(Look(img, top(x, 775), 16).maxLuma, 200) << "the reward at " << x;
-    Region hug = Look(img, top(270, 840), 40);
+    // A player with six hearts goes on a date from the hub, then opens the leaderboard. Dated an
+    // hour ago: past the girl's cooldown, and a day without a date would take the hearts.
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Gameplay 30\nwait 2\ndebug date\ntap BtnDate\nuntil panel ScreenDate 30\n"
+             "wait 1\nscreenshot date\ntap BtnHandShake\n"
+             "until scene Gameplay 30\nwait 1\ndebug leaderboard 40\nwait 4\nscreenshot leaderboard\n"
+             "print text TextProcess\n",
+             SaveText(R"({"setting":{},"user":{"firstRename":true,"totalLv":3,"heartNum":6,"lastDateNPC":")" +
+                      LocalStampAgo(3600) +
+                      R"("},"weapon":{},"armor":{},"playerData":{"income":4.0},"skillData":{},"petData":{},)"
+                      R"("tutorialData":{}})")));
+    const testpng::Image& img = shots["date"];
+    EXPECT_GT(Look(img, FromTop(img, 420, 560), 12).redDominance, 40) << "the girl in rose";
+    EXPECT_GT(Look(img, FromTop(img, 120, 560), 12).blueDominance, 40) << "the avatar in blue";
+    EXPECT_GT(Look(img, FromTop(img, 215, 120), 20).redDominance, 60) << "the heart meter's fill";
+    EXPECT_GT(Look(img, FromTop(img, 300, 120), 14).maxLuma, 200) << "the meter's count";
+    for (int x : {110, 280, 455})
+        EXPECT_GT(Look(img, FromTop(img, x, 775), 16).maxLuma, 200) << "the reward at " << x;
+    Region hug = Look(img, FromTop(img, 270, 840), 40);
     EXPECT_GT(hug.blueDominance, 0) << "the ad button's purple";
     EXPECT_GT(hug.maxLuma, 200) << "the hug button's label";
 
-    testpng::Image lb = testpng::Load(board);
-    ASSERT_EQ(lb.error, "");
-    auto at = [&](int x, int y) { return std::pair<int, int>{x, lb.height - 1 - y}; };
-    EXPECT_GT(Look(lb, at(270, 185), 8).redDominance, 60) << "the title band";
-    EXPECT_GT(Look(lb, at(270, 690), 6).redDominance, 60) << "the player's own row";
-    Region row = Look(lb, at(110, 690), 30);
+    const testpng::Image& lb = shots["leaderboard"];
+    EXPECT_GT(Look(lb, FromTop(lb, 270, 185), 8).redDominance, 60) << "the title band";
+    EXPECT_GT(Look(lb, FromTop(lb, 270, 690), 6).redDominance, 60) << "the player's own row";
+    Region row = Look(lb, FromTop(lb, 110, 690), 30);
     EXPECT_LT(row.minLuma, 90) << "the player's rank is written on the row";
-    EXPECT_GT(Look(lb, at(270, 500), 150).distinct, 20u) << "the rows have text";
+    EXPECT_GT(Look(lb, FromTop(lb, 270, 500), 150).distinct, 20u) << "the rows have text";
 }
 
 TEST_F(WindowSmokeTest, ADuelShowsItsCountdownThePowerBarMidFightAndTheWinCard) {
     // A player of 5 damage: the first opponent takes several tapped hits.
-    fs::path data = dir / "data";
-    ChildRun store =
-        StoreSave(data, fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "duel_tapper.json");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    fs::path script = dir / "duel.txt", count = dir / "countdown.png", mid = dir / "midfight.png",
-             win = dir / "win.png";
-    std::ofstream out(script);
-    out << "until scene Gameplay 30\nwait 1\ndebug tournament\ntap BtnFindMatch\nuntil scene FightTourament "
-           "10\n"
-        << "until panel ScreenFightTouramentMain 5\nwait 1.5\nscreenshot " << count.string() << "\nwait 2.8\n"
-        << "taps 3\nwait 0.25\nscreenshot " << mid.string() << "\n";
-    for (int i = 0; i < 8; ++i) out << "taps 3\nwait 0.3\n";
-    out << "until panel PopupFightWin 10\nwait 2.7\nscreenshot " << win.string()
-        << "\nprint text MoneyReward\n";
-    out.close();
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
-                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NO_FATAL_FAILURE(StoreSave(Fixture("duel_tapper.json")));
+    std::string script =
+        "until scene Gameplay 30\nwait 1\ndebug tournament\ntap BtnFindMatch\nuntil scene FightTourament 10\n"
+        "until panel ScreenFightTouramentMain 5\nwait 1.5\nscreenshot countdown\nwait 2.8\n"
+        "taps 3\nwait 0.25\nscreenshot midfight\n";
+    for (int i = 0; i < 8; ++i) script += "taps 3\nwait 0.3\n";
+    script += "until panel PopupFightWin 10\nwait 2.7\nscreenshot win\nprint text MoneyReward\n";
+    ASSERT_NO_FATAL_FAILURE(Play(script));
     EXPECT_NE(run.out.find("12\n"), std::string::npos) << run.out;
-    auto load = [](const fs::path& p) {
-        testpng::Image img = testpng::Load(p);
-        EXPECT_EQ(img.error, "") << p;
-        return img;
-    };
-    testpng::Image a = load(count), b = load(mid), c = load(win);
-    ASSERT_GT(a.height, 0);
-    auto top = [&](const testpng::Image& img, int x, int y) {
-        return std::pair<int, int>{x, img.height - 1 - y};
-    };
+    const testpng::Image &a = shots["countdown"], &b = shots["midfight"], &c = shots["win"];
     // The countdown: the red banner, the white "3" under it, both health bars full.
-    EXPECT_GT(Look(a, top(a, 270, 240), 20).redDominance, 60) << "the BATTLE banner";
-    EXPECT_GT(Look(a, top(a, 270, 350), 30).maxLuma, 230) << "the count";
-    EXPECT_GT(Look(a, top(a, 405, 125), 4).redDominance, 60) << "the opponent's health bar";
-    EXPECT_LT(Look(a, top(a, 135, 125), 4).redDominance, 0) << "the avatar's green health bar";
+    EXPECT_GT(Look(a, FromTop(a, 270, 240), 20).redDominance, 60) << "the BATTLE banner";
+    EXPECT_GT(Look(a, FromTop(a, 270, 350), 30).maxLuma, 230) << "the count";
+    EXPECT_GT(Look(a, FromTop(a, 405, 125), 4).redDominance, 60) << "the opponent's health bar";
+    EXPECT_LT(Look(a, FromTop(a, 135, 125), 4).redDominance, 0) << "the avatar's green health bar";
     // Mid-fight: taps have filled the power bar's left part in orange; its right end is still the
     // dark track, and the opponent has lost health.
-    EXPECT_GT(Look(b, top(b, 100, 860), 4).redDominance, 40) << "the filled power bar";
-    EXPECT_LT(Look(b, top(b, 455, 860), 4).meanLuma, 90) << "the empty end of the bar";
-    EXPECT_LT(Look(b, top(b, 495, 125), 3).redDominance, 30) << "the opponent's bar no longer full";
+    EXPECT_GT(Look(b, FromTop(b, 100, 860), 4).redDominance, 40) << "the filled power bar";
+    EXPECT_LT(Look(b, FromTop(b, 455, 860), 4).meanLuma, 90) << "the empty end of the bar";
+    EXPECT_LT(Look(b, FromTop(b, 495, 125), 3).redDominance, 30) << "the opponent's bar no longer full";
     // The win card: its title band, the bonus bar's middle zone and the green claim button.
-    EXPECT_GT(Look(c, top(c, 270, 230), 10).redDominance, 60) << "the title band";
-    EXPECT_GT(Look(c, top(c, 270, 555), 10).redDominance, 60) << "the x5 zone";
-    EXPECT_GE(RegionContrast(c, top(c, 385, 695), 50, 15), 4.5f) << "the claim label reads";
+    EXPECT_GT(Look(c, FromTop(c, 270, 230), 10).redDominance, 60) << "the title band";
+    EXPECT_GT(Look(c, FromTop(c, 270, 555), 10).redDominance, 60) << "the x5 zone";
+    ExpectReads(c, FromTop(c, 385, 695), 50, 15, "the claim label reads");
 }
 
 #ifdef REHEARSAL_WINDOW_PROBE
 TEST_F(WindowSmokeTest, AStageShowsTheOrangeCatPetBesideTheBlueAvatar) {
-    fs::path data = dir / "data";
-    ChildRun store = StoreSaveText(
-        data,
+    ASSERT_NO_FATAL_FAILURE(StoreSave(SaveText(
         R"({"setting":{},"user":{"firstRename":true,"totalLv":2,"level":1,"wave":2,"bossActive":false},"weapon":{},"armor":{},)"
         R"("playerData":{"damage":40.0,"health":3000.0},"skillData":{},)"
         R"("petData":{"petUnlock":[0],"currentPetsIndex":0},)"
-        R"("tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    fs::path shot = dir / "pet.png";
+        R"("tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})")));
     // Out of the hub's gate on frame 400, the stage's avatar has just emerged with its pet.
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_WINDOW_PROBE,
-                                       {"--game", "--debug", "400", "gate", "--report", "640", "--frames",
-                                        "641", "--data-dir", data.string(), "--screenshot", shot.string()},
-                                       dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto marks = Landmarks(run.out);
+    ASSERT_NO_FATAL_FAILURE(ProbeGame({"--debug", "400", "gate", "--report", "640", "--frames", "641"}));
     ASSERT_EQ(marks.count("pet"), 1u) << run.out;
     ASSERT_EQ(marks.count("standin"), 1u) << run.out;
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
+    const testpng::Image& img = shots["probe"];
     auto [px, py] = marks["pet"];
     auto [ax, ay] = marks["standin"];
     EXPECT_LT(std::hypot(px - ax, py - ay), 160) << "beside the avatar";
@@ -777,27 +730,18 @@ TEST_F(WindowSmokeTest, AStageShowsTheOrangeCatPetBesideTheBlueAvatar) {
 #endif
 
 TEST_F(WindowSmokeTest, TheLuckyWheelTurnsUnderItsPointerWithReadableButtons) {
-    fs::path save = dir / "save.json", script = dir / "wheel.txt";
-    fs::path early = dir / "wheel-early.png", later = dir / "wheel-later.png";
-    std::ofstream(save) << R"({"setting":{},"user":{},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
-                           R"("petData":{},"tutorialData":{}})";
-    std::ofstream(script)
-        << "until scene Wave1 30\nwait 5\nopen PopupLuckyWheel\nwait 1\ntap BtnSpin\nwait 2\n"
-        << "screenshot " << early.string() << "\nwait 0.4\nscreenshot " << later.string() << "\n";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    testpng::Image a = testpng::Load(early), b = testpng::Load(later);
-    ASSERT_EQ(a.error, "");
-    ASSERT_EQ(b.error, "");
-    auto top = [&](int x, int y) { return std::pair<int, int>{x, a.height - 1 - y}; };
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Wave1 30\nwait 5\nopen PopupLuckyWheel\nwait 1\ntap BtnSpin\nwait 2\n"
+             "screenshot wheel-early\nwait 0.4\nscreenshot wheel-later\n",
+             SaveText(R"({"setting":{},"user":{},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
+                      R"("petData":{},"tutorialData":{}})")));
+    const testpng::Image &a = shots["wheel-early"], &b = shots["wheel-later"];
     // The wheel's red hub and the red pointer above it stay put while the slices turn.
     for (auto* img : {&a, &b}) {
-        EXPECT_GT(Look(*img, top(270, 435), 8).redDominance, 60) << "the hub";
-        EXPECT_GT(Look(*img, top(270, 258), 4).redDominance, 60) << "the pointer";
-        EXPECT_GE(RegionContrast(*img, top(172, 725), 40, 14), content::Contrast::kMinimumText) << "Spin";
-        EXPECT_GE(RegionContrast(*img, top(396, 725), 40, 14), content::Contrast::kMinimumText) << "ad Spin";
+        EXPECT_GT(Look(*img, FromTop(a, 270, 435), 8).redDominance, 60) << "the hub";
+        EXPECT_GT(Look(*img, FromTop(a, 270, 258), 4).redDominance, 60) << "the pointer";
+        ExpectReads(*img, FromTop(a, 172, 725), 40, 14, "Spin");
+        ExpectReads(*img, FromTop(a, 396, 725), 40, 14, "ad Spin");
     }
     // Mid-spin the slices have moved between the two pictures.
     int moved = 0;
@@ -808,27 +752,16 @@ TEST_F(WindowSmokeTest, TheLuckyWheelTurnsUnderItsPointerWithReadableButtons) {
 }
 
 TEST_F(WindowSmokeTest, TheStageMissionAndTheAchievementListShowProgressAndClaims) {
-    fs::path save = dir / "save.json", script = dir / "missions.txt";
-    fs::path hud = dir / "mission.png", list = dir / "achievements.png";
-    std::ofstream(save) << R"({"setting":{},"user":{"enemyKilled":30,"missionComplete":1},"weapon":{},)"
-                           R"("armor":{},"playerData":{},"skillData":{},"petData":{},)"
-                           R"("tutorialData":{"mission":true}})";
-    std::ofstream(script) << "until scene Wave1 30\nwait 5\nscreenshot " << hud.string()
-                          << "\nopen PopupAchievement\nwait 1\nscreenshot " << list.string()
-                          << "\nprint text Achievement1/Process\n";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Wave1 30\nwait 5\nscreenshot mission\nopen PopupAchievement\nwait 1\n"
+             "screenshot achievements\nprint text Achievement1/Process\n",
+             SaveText(R"({"setting":{},"user":{"enemyKilled":30,"missionComplete":1},"weapon":{},)"
+                      R"("armor":{},"playerData":{},"skillData":{},"petData":{},)"
+                      R"("tutorialData":{"mission":true}})")));
     EXPECT_NE(run.out.find("/25\n"), std::string::npos) << run.out;
-    testpng::Image h = testpng::Load(hud), l = testpng::Load(list);
-    ASSERT_EQ(h.error, "");
-    ASSERT_EQ(l.error, "");
-    auto top = [&](const testpng::Image& img, int x, int y) {
-        return std::pair<int, int>{x, img.height - 1 - y};
-    };
+    const testpng::Image &h = shots["mission"], &l = shots["achievements"];
     // The mission card at the left: its name and its met count, green, on the dark plate.
-    EXPECT_GE(RegionContrast(h, top(h, 112, 269), 70, 10), content::Contrast::kMinimumText) << "mission name";
+    ExpectReads(h, FromTop(h, 112, 269), 70, 10, "mission name");
     bool green = false;
     for (int x = 70; x <= 155 && !green; ++x) {
         const uint8_t* p = h.At(x, 295);
@@ -837,42 +770,31 @@ TEST_F(WindowSmokeTest, TheStageMissionAndTheAchievementListShowProgressAndClaim
     EXPECT_TRUE(green) << "the met count is not green";
     // The list: each row's text reads, and the met kill step offers its green claim button.
     for (int y : {332, 397, 457, 522, 582, 647})
-        EXPECT_GE(RegionContrast(l, top(l, 195, y), 90, 10), content::Contrast::kMinimumText) << y;
-    Region claim = Look(l, top(l, 370, 507), 3);
+        ExpectReads(l, FromTop(l, 195, y), 90, 10, std::to_string(y));
+    Region claim = Look(l, FromTop(l, 370, 507), 3);
     EXPECT_LT(claim.redDominance, -40) << "no green claim button";
 }
 
 TEST_F(WindowSmokeTest, TheWeaponShopShowsBothTiersAndTheForgeFlashesTheSwordAfterAPurchase) {
     // A player with 50 gems and power level 10 walks into the weapon smith and buys tier 2.
-    fs::path data = dir / "data";
-    ChildRun store = StoreSave(data, fs::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / "gems_hub.json");
-    ASSERT_EQ(store.exitCode, 0) << store.err;
-    fs::path shop = dir / "shop.png", forge = dir / "forge.png", script = dir / "shop.txt";
-    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug visit weaponsmith\n"
-                             "until panel PopupWeaponShop 30\nwait 1\nscreenshot "
-                          << shop.string() << "\ntap BtnUpgrade\nwait 4.3\nscreenshot " << forge.string()
-                          << "\n";
-    ChildRun run = RunOnVirtualDisplay(REHEARSAL_BINARY,
-                                       {"--data-dir", data.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-
-    testpng::Image img = testpng::Load(shop);
-    ASSERT_EQ(img.error, "");
+    ASSERT_NO_FATAL_FAILURE(StoreSave(Fixture("gems_hub.json")));
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Gameplay 30\nwait 1\ndebug visit weaponsmith\n"
+             "until panel PopupWeaponShop 30\nwait 1\nscreenshot shop\n"
+             "tap BtnUpgrade\nwait 4.3\nscreenshot forge\n"));
+    const testpng::Image& img = shots["shop"];
     auto at = [&](const testpng::Image& i, float fx, float fy) {
-        return std::pair<int, int>{static_cast<int>(fx * i.width), static_cast<int>((1 - fy) * i.height)};
+        return Point{static_cast<int>(fx * i.width), static_cast<int>((1 - fy) * i.height)};
     };
     // The card's title band, the green buy button and its readable label, both tier columns.
     EXPECT_GT(Look(img, at(img, 0.5f, 0.245f), 3).redDominance, 60) << "the title band";
     auto button = at(img, 0.5f, 0.651f);
     EXPECT_LT(Look(img, {button.first - 70, button.second}, 3).redDominance, -40) << "the green buy button";
-    EXPECT_GE(RegionContrast(img, button, 50, 12), content::Contrast::kMinimumText) << "its label";
-    for (float x : {0.31f, 0.69f})
-        EXPECT_GE(RegionContrast(img, at(img, x, 0.40f), 40, 14), content::Contrast::kMinimumText)
-            << "LV of " << x;
+    ExpectReads(img, button, 50, 12, "its label");
+    for (float x : {0.31f, 0.69f}) ExpectReads(img, at(img, x, 0.40f), 40, 14, "LV of " + std::to_string(x));
 
     // Forging: the card has stepped aside for the sword camera over the forge, and the sword glows white.
-    testpng::Image flash = testpng::Load(forge);
-    ASSERT_EQ(flash.error, "");
+    const testpng::Image& flash = shots["forge"];
     EXPECT_GT(Look(flash, at(flash, 0.85f, 0.47f), 4).redDominance, 40) << "the forge behind the anvil";
     int white = 0;
     for (int y = flash.height / 4; y < flash.height * 3 / 4; ++y)
@@ -884,33 +806,16 @@ TEST_F(WindowSmokeTest, TheWeaponShopShowsBothTiersAndTheForgeFlashesTheSwordAft
 TEST_F(WindowSmokeTest, TheHubShowsTheAvatarAmongItsStationsAndTheSettingsPopupShowsItsToggles) {
     // A level-three player who has named the avatar stands in the hub, then opens the settings
     // and turns the music off.
-    fs::path save = dir / "save.json", script = dir / "hub.txt";
-    fs::path hub = dir / "hub.png", settings = dir / "settings.png";
-    std::ofstream(save)
-        << R"({"setting":{},"user":{"totalLv":3,"name":"Rex","firstRename":true},"weapon":{},)"
-           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{"rewardChestDiamond":true,)"
-           R"("rewardChestCoin":true,"upgradeWeapon":true,"firstBackToHome":true}})";
-    std::ofstream(script) << "until scene Gameplay 30\nwait 3\nscreenshot " << hub.string()
-                          << "\ntap BtnSetting\nwait 1\ntap BtnMusic\nwait 0.5\nscreenshot "
-                          << settings.string() << "\nprint text Window/Title\n";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Gameplay 30\nwait 3\nscreenshot hub\ntap BtnSetting\nwait 1\n"
+             "tap BtnMusic\nwait 0.5\nscreenshot settings\nprint text Window/Title\n",
+             SaveText(HubSave(3))));
     EXPECT_EQ(run.out, "Settings\n");
 
-    testpng::Image img = testpng::Load(hub);
-    ASSERT_EQ(img.error, "");
-    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    const testpng::Image& img = shots["hub"];
     // The avatar's blue in the middle of the view, and the stations' blocks in their colours
     // around it: the pet shop's pink, the skill trainer's purple and the tournament host's red.
-    auto count = [&](auto is) {
-        int n = 0;
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x)
-                if (is(img.At(x, y))) ++n;
-        return n;
-    };
+    auto count = [&](auto is) { return CountPixels(img, 0, img.height, is); };
     int avatar = 0;
     for (int y = 0; y < img.height; ++y)
         for (int x = img.width / 2 - 40; x < img.width / 2 + 40; ++x)
@@ -921,110 +826,78 @@ TEST_F(WindowSmokeTest, TheHubShowsTheAvatarAmongItsStationsAndTheSettingsPopupS
     EXPECT_GT(count([](const uint8_t* p) { return p[2] > 130 && p[0] > 70 && p[1] < 70; }), 300) << "purple";
     EXPECT_GT(count([](const uint8_t* p) { return p[0] > 160 && p[1] < 70 && p[2] < 70; }), 300) << "red";
 
-    testpng::Image pop = testpng::Load(settings);
-    ASSERT_EQ(pop.error, "");
-    EXPECT_GT(Look(pop, top(270, 640), 5).meanLuma, 220) << "the cream card";
+    const testpng::Image& pop = shots["settings"];
+    EXPECT_GT(Look(pop, FromTop(pop, 270, 640), 5).meanLuma, 220) << "the cream card";
     const uint8_t* on = pop.At(320, 425);
     EXPECT_GT(on[1], on[0] + 40) << "sound on: green";
-    EXPECT_LT(Look(pop, top(318, 500), 2).meanLuma, 100) << "music off: dark";
-    EXPECT_GE(RegionContrast(pop, {370, pop.height - 1 - 500}, 30, 10), content::Contrast::kMinimumText)
-        << "the OFF label";
-    EXPECT_GE(RegionContrast(pop, {270, pop.height - 1 - 340}, 80, 15), content::Contrast::kMinimumText)
-        << "the title";
+    EXPECT_LT(Look(pop, FromTop(pop, 318, 500), 2).meanLuma, 100) << "music off: dark";
+    ExpectReads(pop, FromTop(pop, 370, 500), 30, 10, "the OFF label");
+    ExpectReads(pop, FromTop(pop, 270, 340), 80, 15, "the title");
 }
 
 TEST_F(WindowSmokeTest, TheHubsWheelStandsInTheRoomUnderItsPointerWithItsSpinButtons) {
-    fs::path save = dir / "save.json", script = dir / "wheel3d.txt", shot = dir / "wheel3d.png";
-    std::ofstream(save)
-        << R"({"setting":{},"user":{"totalLv":4,"name":"Rex","firstRename":true},"weapon":{},)"
-           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{"rewardChestDiamond":true,)"
-           R"("rewardChestCoin":true,"upgradeWeapon":true,"firstBackToHome":true}})";
-    std::ofstream(script) << "until scene Gameplay 30\nwait 1\ndebug visit luckywheel\n"
-                          << "until panel PopupLuckSpin 30\nwait 1.5\nscreenshot " << shot.string()
-                          << "\nprint text BtnSpin/Text\n";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Gameplay 30\nwait 1\ndebug visit luckywheel\n"
+             "until panel PopupLuckSpin 30\nwait 1.5\nscreenshot wheel3d\n"
+             "print text BtnSpin/Text\n",
+             SaveText(HubSave(4))));
     EXPECT_EQ(run.out, "Spin\n");
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
-    auto top = [&](int x, int y) { return std::pair<int, int>{x, img.height - 1 - y}; };
+    const testpng::Image& img = shots["wheel3d"];
     // The wheel camera faces the red disc between its dark hub and the white pointer above it.
-    EXPECT_GT(Look(img, top(278, 455), 5).redDominance, 60) << "the disc";
-    EXPECT_LT(Look(img, top(275, 510), 4).meanLuma, 80) << "the hub";
-    EXPECT_GT(Look(img, top(278, 300), 3).meanLuma, 200) << "the pointer";
-    EXPECT_GE(RegionContrast(img, top(172, 855), 40, 14), content::Contrast::kMinimumText) << "Spin";
-    EXPECT_GE(RegionContrast(img, top(396, 855), 40, 14), content::Contrast::kMinimumText) << "ad Spin";
+    EXPECT_GT(Look(img, FromTop(img, 278, 455), 5).redDominance, 60) << "the disc";
+    EXPECT_LT(Look(img, FromTop(img, 275, 510), 4).meanLuma, 80) << "the hub";
+    EXPECT_GT(Look(img, FromTop(img, 278, 300), 3).meanLuma, 200) << "the pointer";
+    ExpectReads(img, FromTop(img, 172, 855), 40, 14, "Spin");
+    ExpectReads(img, FromTop(img, 396, 855), 40, 14, "ad Spin");
 }
 
 TEST_F(WindowSmokeTest, TheChestRoomShowsItsChestsAndTheLastKeyRevealsWhatTheRestHeld) {
     // A player with one key opens the middle chest; with no key left the other chests show their
     // contents and the get-keys button offers more.
-    fs::path save = dir / "save.json", script = dir / "room.txt";
-    fs::path closed = dir / "room.png", opened = dir / "opened.png";
-    std::ofstream(save) << R"({"setting":{},"user":{"totalLv":3,"money":10,"KeyCount":1},"weapon":{},)"
-                           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{}})";
-    std::ofstream(script) << "until scene Gameplay 30\nwait 1\nopen PopupChestRoom\nwait 1\nscreenshot "
-                          << closed.string() << "\ntap Chest5\nwait 1\nscreenshot " << opened.string()
-                          << "\nprint text Window/Title\n";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Gameplay 30\nwait 1\nopen PopupChestRoom\nwait 1\nscreenshot room\ntap Chest5\n"
+             "wait 1\nscreenshot opened\nprint text Window/Title\n",
+             SaveText(R"({"setting":{},"user":{"totalLv":3,"money":10,"KeyCount":1},"weapon":{},)"
+                      R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{}})")));
     EXPECT_EQ(run.out, "Chest Room\n");
 
-    testpng::Image img = testpng::Load(closed);
-    ASSERT_EQ(img.error, "");
-    auto top = [&](const testpng::Image& i, int x, int y) {
-        return std::pair<int, int>{x, i.height - 1 - y};
-    };
-    EXPECT_GT(Look(img, top(img, 150, 210), 4).redDominance, 60) << "the title band";
-    EXPECT_GE(RegionContrast(img, top(img, 270, 210), 90, 15), content::Contrast::kMinimumText)
-        << "the title";
-    Region key = Look(img, top(img, 212, 294), 2);
+    const testpng::Image& img = shots["room"];
+    EXPECT_GT(Look(img, FromTop(img, 150, 210), 4).redDominance, 60) << "the title band";
+    ExpectReads(img, FromTop(img, 270, 210), 90, 15, "the title");
+    Region key = Look(img, FromTop(img, 212, 294), 2);
     EXPECT_GT(key.redDominance, 30) << "the one key, gold";
-    EXPECT_GT(Look(img, top(img, 340, 294), 3).meanLuma, 220) << "no second key";
-    EXPECT_GT(Look(img, top(img, 250, 528), 4).redDominance, 60) << "the middle chest, orange";
-    EXPECT_GE(RegionContrast(img, top(img, 270, 469), 30, 8), content::Contrast::kMinimumText) << "Open";
+    EXPECT_GT(Look(img, FromTop(img, 340, 294), 3).meanLuma, 220) << "no second key";
+    EXPECT_GT(Look(img, FromTop(img, 250, 528), 4).redDominance, 60) << "the middle chest, orange";
+    ExpectReads(img, FromTop(img, 270, 469), 30, 8, "Open");
 
-    testpng::Image after = testpng::Load(opened);
-    ASSERT_EQ(after.error, "");
-    EXPECT_GT(Look(after, top(after, 282, 501), 3).redDominance, 40) << "the coins or the gift taken";
-    EXPECT_GE(RegionContrast(after, top(after, 270, 559), 40, 10), content::Contrast::kMinimumText)
-        << "what it held";
-    EXPECT_GT(Look(after, top(after, 167, 745), 3).blueDominance, 40) << "the purple get-keys button";
-    EXPECT_GE(RegionContrast(after, top(after, 297, 745), 60, 12), content::Contrast::kMinimumText)
-        << "its label";
-    EXPECT_GT(Look(after, top(after, 212, 294), 3).meanLuma, 220) << "the key row hidden";
+    const testpng::Image& after = shots["opened"];
+    EXPECT_GT(Look(after, FromTop(after, 282, 501), 3).redDominance, 40) << "the coins or the gift taken";
+    ExpectReads(after, FromTop(after, 270, 559), 40, 10, "what it held");
+    EXPECT_GT(Look(after, FromTop(after, 167, 745), 3).blueDominance, 40) << "the purple get-keys button";
+    ExpectReads(after, FromTop(after, 297, 745), 60, 12, "its label");
+    EXPECT_GT(Look(after, FromTop(after, 212, 294), 3).meanLuma, 220) << "the key row hidden";
 }
 
 TEST_F(WindowSmokeTest, TheHubShowsItsShortcutButtonsLabelledWithTheirBadgesAndClearOfTheStick) {
     // A player past the hub tutorial, with the free chests and the spin ready, stands in the hub.
-    fs::path save = dir / "save.json", script = dir / "shortcuts.txt", shot = dir / "shortcuts.png";
-    std::ofstream(save)
-        << R"({"setting":{},"user":{"totalLv":3,"name":"Rex","firstRename":true},"weapon":{},)"
-           R"("armor":{},"playerData":{},"skillData":{},"petData":{},"tutorialData":{"rewardChestDiamond":true,)"
-           R"("rewardChestCoin":true,"upgradeWeapon":true,"firstBackToHome":true}})";
-    std::ofstream(script) << "until scene Gameplay 30\nwait 3\nscreenshot " << shot.string()
-                          << "\nprint text BtnChestGem/Text\n";
-    ChildRun run = RunOnVirtualDisplay(
-        REHEARSAL_BINARY,
-        {"--data-dir", (dir / "data").string(), "--save", save.string(), "--script", script.string()}, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NO_FATAL_FAILURE(
+        Play("until scene Gameplay 30\nwait 3\nscreenshot shortcuts\n"
+             "print text BtnChestGem/Text\n",
+             SaveText(HubSave(3))));
     EXPECT_EQ(run.out, "Gems\n");
 
-    testpng::Image img = testpng::Load(shot);
-    ASSERT_EQ(img.error, "");
+    const testpng::Image& img = shots["shortcuts"];
     // Screen points of the 1080 x 1920 layout, y up from the bottom as the landmarks are.
-    auto at = [](float x, float y) { return std::pair<int, int>{270 + int(x / 2), 480 + int(y / 2)}; };
+    auto at = [](float x, float y) { return Point{270 + int(x / 2), 480 + int(y / 2)}; };
     for (float y : {630.0f, 512.0f, 394.0f, 276.0f, -20.0f, -138.0f})
-        EXPECT_GE(RegionContrast(img, at(-420, y), 40, 10), content::Contrast::kMinimumText) << "left, " << y;
+        ExpectReads(img, at(-420, y), 40, 10, "left, " + std::to_string(y));
     for (float y : {630.0f, 512.0f, 394.0f, 276.0f, -20.0f})
-        EXPECT_GE(RegionContrast(img, at(420, y), 40, 10), content::Contrast::kMinimumText) << "right, " << y;
+        ExpectReads(img, at(420, y), 40, 10, "right, " + std::to_string(y));
     EXPECT_GT(Look(img, at(-332, 670), 5).redDominance, 80) << "the gem chest's badge";
     EXPECT_GT(Look(img, at(-332, 552), 5).redDominance, 80) << "the coin chest's badge";
     // The stick's ring stays uncovered: no button fill across its middle.
     Region stick = Look(img, at(-330, -560), 40);
     EXPECT_LT(stick.redDominance, 20) << "no badge over the stick";
 }
+
+}  // namespace

@@ -1,40 +1,25 @@
 // A booted run with a given save, stepped by hand until the avatar stands in a stage (or the hub).
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
-#include "content/SdkCommands.h"
-#include "engine/ui/UiQuery.h"
-#include "game/combat/CharacterManager.h"
+#include "../hub/HubFixture.h"
 #include "game/combat/Player.h"
 #include "game/combat/WaveManager.h"
-#include "game/core/EventGlobalManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/scene/LoadingManager.h"
-#include "game/core/ui/GUIManager.h"
 #include "game/core/ui/UIPanel.h"
-#include "game/hud/PlayScreen.h"
 #include "sdk/mediation/MediationSandbox.h"
 
 namespace avatartest {
 
-class AvatarFixture : public ::testing::Test {
+class AvatarFixture : public hubtest::HubFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     // Boots with `save` (a GameData text, or empty for a fresh save) and runs until scene `scene`
     // is active with its avatar spawned and able to move.
     void Boot(const std::string& save, const std::string& scene, bool settle = true) {
-        engine.Clock().SetUtcOffsetMinutes(0);
-        engine.Clock().SetLocal(
-            engine::DateTime::FromCivil({2026, 12, 29, 10, 0, 0, 0}, engine::DateTimeKind::Local));
-        if (!save.empty()) engine.Prefs().SetString("GameData", save);
-        ASSERT_TRUE(content::Boot(engine).ok);
+        ASSERT_NO_FATAL_FAILURE(HubFixture::Boot(save));
         ASSERT_TRUE(
             RunUntil([&] { return SceneIs(scene) && game::CharacterManager::GetCurrentPlayer(); }, 60));
         gm = game::GameManager::Instance();
@@ -51,28 +36,9 @@ protected:
         Events();
     }
 
-    bool SceneIs(const std::string& name) const {
-        engine::Scene* s = engine.GetActiveScene();
-        return s && s->GetName() == name;
-    }
-    template <class F>
-    bool RunUntil(F done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            engine.Step(kFrame);
-        }
-        return done();
-    }
-    void Seconds(float s) { engine.StepFrames(static_cast<int>(std::ceil(s * 60 - 1e-4f)), kFrame); }
-
     game::Player* Avatar() const {
         engine::GameObject* go = game::CharacterManager::GetCurrentPlayer();
         return go ? go->GetComponent<game::Player>() : nullptr;
-    }
-    std::vector<std::string> Events() { return content::TakeAnalyticsEventLines(engine); }
-    static bool Has(const std::vector<std::string>& lines, const std::string& what) {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(what) != std::string::npos; });
     }
     bool Logged(const std::string& line) {
         for (auto& l : engine.GetLog().TakeNew())
@@ -89,10 +55,6 @@ protected:
         auto p = Panels();
         return std::find(p.begin(), p.end(), panel) != p.end();
     }
-    void Sdk(const std::string& what, const std::string& outcome) {
-        std::string error;
-        ASSERT_TRUE(content::RunSdkCommand(engine, {"sdk", what, outcome}, error)) << error;
-    }
     size_t MediationCalls(const std::string& call, const std::string& detail) {
         size_t n = 0;
         for (auto& c : engine.GetSystem<sdk::MediationSandbox>().Calls().Calls())
@@ -107,10 +69,6 @@ protected:
         p->health->TakeDamage(1e9, false, true);
         Seconds(1.2f);
     }
-
-    engine::Engine engine{{.dataDir = {}, .clockFollowsFrames = true}};
-    game::GameManager* gm = nullptr;
-    engine::UiQuery ui{engine};
 };
 
 }  // namespace avatartest

@@ -2,26 +2,13 @@
 // challenger loads it; the engine and the wall clock are stepped by hand.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
 #include <string>
-#include <vector>
 
-#include "content/Boot.h"
-#include "content/SdkCommands.h"
+#include "../hub/HubFixture.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/ui/UiQuery.h"
-#include "game/combat/CharacterManager.h"
-#include "game/core/EventGlobalManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/config/ConfigManager.h"
-#include "game/core/save/Database.h"
 #include "game/core/scene/LoadingManager.h"
-#include "game/core/ui/GUIManager.h"
 #include "game/core/ui/UIPanel.h"
-#include "game/hud/PlayScreen.h"
 #include "game/modes/duel/FightManager.h"
 #include "game/modes/duel/NPCFight.h"
 #include "game/modes/duel/PlayerFight.h"
@@ -29,18 +16,14 @@
 
 namespace dueltest {
 
-class DuelFixture : public ::testing::Test {
+class DuelFixture : public hubtest::HubFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr const char* kHubSave =
         R"({"user":{"firstRename":true,"totalLv":3},"playerData":{"income":4.0}})";
 
     // Boots from `save` at `clock` (local, UTC offset 0) and runs until the hub's avatar stands.
     void BootHub(const std::string& save = kHubSave, engine::CivilTime clock = {2026, 12, 29, 10, 0, 0, 0}) {
-        engine.Clock().SetUtcOffsetMinutes(0);
-        engine.Clock().SetLocal(engine::DateTime::FromCivil(clock, engine::DateTimeKind::Local));
-        engine.Prefs().SetString("GameData", save);
-        ASSERT_TRUE(content::Boot(engine).ok);
+        ASSERT_NO_FATAL_FAILURE(Boot(save, clock));
         ASSERT_TRUE(
             RunUntil([&] { return SceneIs("Gameplay") && game::CharacterManager::GetCurrentPlayer(); }, 60));
         gm = game::GameManager::Instance();
@@ -92,42 +75,19 @@ protected:
         Seconds(1.6f);
     }
 
-    bool SceneIs(const std::string& name) const {
-        engine::Scene* s = engine.GetActiveScene();
-        return s && s->GetName() == name;
-    }
-    template <class F>
-    bool RunUntil(F done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            engine.Step(kFrame);
-        }
-        return done();
-    }
-    void Seconds(float s) { engine.StepFrames(static_cast<int>(std::ceil(s * 60 - 1e-4f)), kFrame); }
     double Now() const { return engine.GetTime().time; }
-    std::vector<std::string> Events() { return content::TakeAnalyticsEventLines(engine); }
-    static bool Has(const std::vector<std::string>& lines, const std::string& what) {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(what) != std::string::npos; });
-    }
     bool Shown(const std::string& panel) const {
         if (auto* gui = game::GUIManager::Existing())
             for (game::UIPanel* p : gui->ShownPanels())
                 if (game::ToString(p->GetId()) == panel) return true;
         return false;
     }
-    std::string Text(const std::string& name) { return ui.ReadText(name).value_or("<none>"); }
     // NAME, or PARENT/CHILD for a child of the object PARENT.
     bool Active(const std::string& name) {
         const auto slash = name.find('/');
         engine::GameObject* go = engine.FindObjectByName(name.substr(0, slash));
         if (go && slash != std::string::npos) go = go->GetTransform().Find(name.substr(slash + 1));
         return go && go->ActiveInHierarchy();
-    }
-    void Sdk(const std::string& what, const std::string& outcome) {
-        std::string error;
-        ASSERT_TRUE(content::RunSdkCommand(engine, {"sdk", what, outcome}, error)) << error;
     }
     game::GameData Stored() {
         auto d = game::Database::Deserialize(engine.Prefs().GetString(game::Database::Key), 0);
@@ -139,9 +99,6 @@ protected:
         return engine.GetSystem<engine::AudioMixer>().CountStarts(clip);
     }
 
-    engine::Engine engine{{.dataDir = {}, .clockFollowsFrames = true}};
-    game::GameManager* gm = nullptr;
-    engine::UiQuery ui{engine};
     double sceneStart = 0;
 };
 

@@ -18,8 +18,6 @@ namespace hudtest {
 
 class TutorialFixture : public HudFixture {
 protected:
-    static constexpr float kFrame = 1 / 60.f;
-
     // Boots from `save` into the hub, then loads the first stage scene as the gate does, up to the
     // frame the screen lays itself out for it.
     void StartInStage(const std::string& save) {

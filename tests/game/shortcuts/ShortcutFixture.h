@@ -11,9 +11,7 @@
 namespace shortcuttest {
 
 // Every hub tutorial step done, so the whole shortcut group shows.
-inline constexpr const char* kDoneSave =
-    R"({"user":{"totalLv":3,"name":"Rex","firstRename":true},"tutorialData":{"rewardChestDiamond":true,)"
-    R"("rewardChestCoin":true,"upgradeWeapon":true,"firstBackToHome":true}})";
+inline constexpr const char* kDoneSave = hubtest::kHubSave;
 
 class ShortcutFixture : public hubtest::HubFixture {
 protected:
@@ -22,16 +20,11 @@ protected:
         auto* go = engine.FindObjectByName(name, true);
         return go ? go->GetComponent<T>() : nullptr;
     }
-    bool Shown(const std::string& name) {
-        auto* go = engine.FindObjectByName(name);
-        return go && go->ActiveInHierarchy();
-    }
     void Press(const std::string& name) {
         auto* b = Button(name);
         ASSERT_NE(b, nullptr) << name;
         b->OpenPopup();
     }
-    std::string Text(const std::string& name) { return ui.ReadText(name).value_or("<none>"); }
     const game::ExtraFeatureConfig& Features() {
         return game::ConfigManager::Instance()->gameCfg.extraFeatureConfig;
     }
