@@ -54,13 +54,13 @@ void BuildDetail(GameObject& window, game::PopupSkillSort& panel) {
         return Ref<engine::Label>(Theme::Text(detail, name, text, style, ThemeSurface::Panel, size, at));
     };
     panel.currentSkillInfor = line("CurrentSkillInfor", "", ThemeText::Caption, {600, 100}, {60, 70});
-    Theme::Text(detail, "DamageCaption", "DAMAGE", ThemeText::Caption, ThemeSurface::Panel, {200, 44},
-                {-240, -40});
-    panel.currentSkilllDamage = line("CurrentSkilllDamage", "", ThemeText::Body, {200, 56}, {-240, -90});
-    Theme::Text(detail, "CooldownCaption", "COOLDOWN", ThemeText::Caption, ThemeSurface::Panel, {200, 44},
-                {0, -40});
-    panel.currentSkillCooldown = line("CurrentSkillCooldown", "", ThemeText::Body, {200, 56}, {0, -90});
-    panel.lvUnlock = line("LvUnlock", "", ThemeText::Caption, {300, 56}, {250, -90});
+    Theme::Text(detail, "DamageCaption", "DAMAGE", ThemeText::Caption, ThemeSurface::Panel, {240, 44},
+                {-270, -40});
+    panel.currentSkilllDamage = line("CurrentSkilllDamage", "", ThemeText::Body, {200, 56}, {-270, -90});
+    Theme::Text(detail, "CooldownCaption", "COOLDOWN", ThemeText::Caption, ThemeSurface::Panel, {280, 44},
+                {-20, -40});
+    panel.currentSkillCooldown = line("CurrentSkillCooldown", "", ThemeText::Body, {200, 56}, {-20, -90});
+    panel.lvUnlock = line("LvUnlock", "", ThemeText::Caption, {300, 56}, {235, -90});
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void BuildPopupSkillSort(engine::GameObject& go) {
     auto* panel = BuildPanelRoot<game::PopupSkillSort>(go);
     Theme::Dim(go);
     GameObject& window = Theme::Card(go, "Window", {900, 1400}, {0, 20}, "Skills")->GetGameObject();
-    panel->content = Ref<GameObject>(&Theme::Group(window, "Content", {0, 480}));
+    panel->content = Ref<GameObject>(&Theme::Group(window, "Content", {0, 440}));
     panel->skillIconTemplate = {"SkillCell", BuildCell};
     BuildDetail(window, *panel);
     panel->btnClose =
