@@ -37,7 +37,7 @@ game::SlapProcessState* Step(GameObject& row, int index) {
 
 void BuildOpponent(GameObject& window, game::PopupSlapTourament& panel) {
     GameObject& enemy = Theme::Shape(window, "AvatarEnemy", engine::SpriteShape::RoundedRect,
-                                     Theme::Colors().inset, {760, 420}, {0, -30})
+                                     Theme::Colors().inset, {760, 420}, {0, -65})
                             ->GetGameObject();
     Theme::Shape(enemy, "Face", engine::SpriteShape::Circle, Theme::Colors().panelShade, {200, 200},
                  {-230, 60});
@@ -69,10 +69,10 @@ void BuildPopupSlapTourament(GameObject& go) {
     Theme::Dim(go);
     GameObject& window = Theme::Card(go, "Window", {900, 1200}, {0, 0}, "Slap Tournament")->GetGameObject();
     GameObject* row =
-        engine::UiFactory::CreateObject(go.GetEngine(), "Process", &window, {820, 200}, {0, 350});
+        engine::UiFactory::CreateObject(go.GetEngine(), "Process", &window, {820, 200}, {0, 315});
     for (int i = 0; i < game::PopupSlapTourament::kSteps; ++i) panel->process.emplace_back(Step(*row, i));
     auto* reward = Theme::Text(window, "Reward", "Next opponent", ThemeText::Title, ThemeSurface::Panel,
-                               {760, 90}, {0, 220});
+                               {760, 90}, {0, 195});
     panel->reward = Ref<engine::Label>(reward);
     BuildOpponent(window, *panel);
     panel->fightButton = Ref<engine::Button>(
