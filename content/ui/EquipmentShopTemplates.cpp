@@ -51,9 +51,9 @@ void BuildInfo(GameObject& window, Shop& panel, const Family& f) {
     panel.maxInfor = Ref<GameObject>(&max->GetGameObject());
     GameObject& power = Theme::Group(info, "PowerRequire", {0, -180});
     panel.powerRequire = Ref<GameObject>(&power);
-    Line(power, "PowerCaption", "REQUIRE POWER", ThemeText::Body, {-90, 0}, 360);
+    Line(power, "PowerCaption", "REQUIRE POWER", ThemeText::Body, {-110, 0}, 440);
     panel.powerLvRequire =
-        Ref<engine::Label>(Line(power, "PowerLvRequire", "LV.1", ThemeText::Title, {170, 0}, 200));
+        Ref<engine::Label>(Line(power, "PowerLvRequire", "LV.1", ThemeText::Title, {210, 0}, 260));
     panel.notEnoughPowerImg =
         Ref<GameObject>(Theme::Icon(info, "NotEnoughPower", ThemeIcon::Lock, 80, {0, -250}));
     panel.nextLvInfor = Ref<GameObject>(
