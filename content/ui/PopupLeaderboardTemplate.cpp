@@ -37,15 +37,15 @@ game::RankItem* BuildRow(GameObject& go, bool player) {
 }
 
 void BuildTier(GameObject& window, game::PopupLeaderboard& panel) {
-    auto* icon = Theme::Icon(window, "TierIcon", ThemeIcon::Star, 150, {-300, 470});
+    auto* icon = Theme::Icon(window, "TierIcon", ThemeIcon::Star, 140, {-300, 430});
     auto* label =
-        Theme::Text(window, "TierLabel", "Tier", ThemeText::Title, ThemeSurface::Panel, {460, 90}, {40, 500});
+        Theme::Text(window, "TierLabel", "Tier", ThemeText::Title, ThemeSurface::Panel, {460, 90}, {40, 465});
     auto* min =
-        Theme::Text(window, "TierMinScore", "0", ThemeText::Body, ThemeSurface::Panel, {220, 70}, {-80, 420});
+        Theme::Text(window, "TierMinScore", "0", ThemeText::Body, ThemeSurface::Panel, {220, 70}, {-80, 390});
     auto* dash =
-        Theme::Text(window, "TierDash", "-", ThemeText::Body, ThemeSurface::Panel, {60, 70}, {60, 420});
+        Theme::Text(window, "TierDash", "-", ThemeText::Body, ThemeSurface::Panel, {60, 70}, {60, 390});
     auto* max =
-        Theme::Text(window, "TierMaxScore", "0", ThemeText::Body, ThemeSurface::Panel, {220, 70}, {200, 420});
+        Theme::Text(window, "TierMaxScore", "0", ThemeText::Body, ThemeSurface::Panel, {220, 70}, {200, 390});
     panel.tierIcon = Ref<GameObject>(icon);
     panel.tierLabel = Ref<engine::Label>(label);
     panel.tierMinScoreLabel = Ref<engine::Label>(min);
@@ -55,15 +55,15 @@ void BuildTier(GameObject& window, game::PopupLeaderboard& panel) {
 
 void BuildReward(GameObject& window, game::PopupLeaderboard& panel) {
     GameObject& cell = Theme::Shape(window, "NextTierReward", engine::SpriteShape::Pill,
-                                    Theme::Colors().inset, {380, 100}, {0, 310})
+                                    Theme::Colors().inset, {440, 96}, {0, 295})
                            ->GetGameObject();
-    Theme::Text(cell, "Caption", "Next tier:", ThemeText::Caption, ThemeSurface::Panel, {160, 80}, {-100, 0});
+    Theme::Text(cell, "Caption", "Next tier:", ThemeText::Caption, ThemeSurface::Panel, {200, 80}, {-110, 0});
     auto* reward = cell.AddComponent<game::TierReward>();
-    reward->coin = Ref<GameObject>(Theme::Icon(cell, "Coin", ThemeIcon::Coin, 70, {20, 0}));
-    reward->gem = Ref<GameObject>(Theme::Icon(cell, "Gem", ThemeIcon::Gem, 70, {20, 0}));
-    reward->gift = Ref<GameObject>(Theme::Icon(cell, "Gift", ThemeIcon::Star, 70, {20, 0}));
+    reward->coin = Ref<GameObject>(Theme::Icon(cell, "Coin", ThemeIcon::Coin, 70, {30, 0}));
+    reward->gem = Ref<GameObject>(Theme::Icon(cell, "Gem", ThemeIcon::Gem, 70, {30, 0}));
+    reward->gift = Ref<GameObject>(Theme::Icon(cell, "Gift", ThemeIcon::Star, 70, {30, 0}));
     auto* value =
-        Theme::Text(cell, "RewardValue", "0", ThemeText::Body, ThemeSurface::Panel, {140, 80}, {120, 0});
+        Theme::Text(cell, "RewardValue", "0", ThemeText::Body, ThemeSurface::Panel, {140, 80}, {140, 0});
     reward->valueLabel = Ref<engine::Label>(value);
     panel.nextTierReward = Ref<GameObject>(&cell);
     panel.tierReward = Ref<game::TierReward>(reward);
@@ -72,8 +72,8 @@ void BuildReward(GameObject& window, game::PopupLeaderboard& panel) {
 void BuildList(GameObject& window, game::PopupLeaderboard& panel) {
     engine::Engine& e = window.GetEngine();
     Theme::Shape(window, "ListWell", engine::SpriteShape::RoundedRect, Theme::Colors().panelShade, {840, 580},
-                 {0, -50});
-    auto* scroll = engine::UiFactory::CreateScrollView(e, "Rows", &window, {820, 560}, {0, -50});
+                 {0, -70});
+    auto* scroll = engine::UiFactory::CreateScrollView(e, "Rows", &window, {820, 560}, {0, -70});
     GameObject* content = scroll->GetTransform().Find("Viewport/Content");
     if (auto* layout = content ? content->GetComponent<engine::VerticalLayoutGroup>() : nullptr) {
         layout->spacing = 6;
@@ -82,7 +82,7 @@ void BuildList(GameObject& window, game::PopupLeaderboard& panel) {
     panel.scrollRect = Ref<engine::ScrollRect>(scroll);
     panel.rankItemContainer = Ref<GameObject>(content);
     panel.rankItemTemplate = engine::Template{"RankItem", [](GameObject& go) { BuildRow(go, false); }};
-    GameObject* mine = engine::UiFactory::CreateObject(e, "PlayerRank", &window, kRowSize, {0, -420});
+    GameObject* mine = engine::UiFactory::CreateObject(e, "PlayerRank", &window, kRowSize, {0, -440});
     panel.playerRank = Ref<game::RankItem>(BuildRow(*mine, true));
 }
 
