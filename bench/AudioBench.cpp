@@ -1,4 +1,5 @@
-// Cost of sound: one audio callback's mix with many voices, and rendering the music patches.
+// Cost of sound: one audio callback's mix with many voices, rendering the music patches whole, and
+// synthesising a streamed track block by block as the audio thread does.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -44,5 +45,20 @@ void BM_RenderMusicPatches(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderMusicPatches)->Unit(benchmark::kMillisecond);
+
+void BM_StreamMusic512Frames(benchmark::State& state) {
+    std::vector<std::string> errors;
+    engine::Engine e;
+    auto& bank = e.GetSystem<engine::AudioClipBank>();
+    content::LoadSoundPatches(std::filesystem::path(REHEARSAL_CONTENT_DIR) / "audio", bank, errors);
+    auto stream = bank.Find("music_stage")->OpenStream();
+    std::vector<float> block(512);
+    for (auto _ : state) {
+        if (stream->Read(block.data(), block.size()) < block.size()) stream->Restart();
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 512);
+}
+BENCHMARK(BM_StreamMusic512Frames);
 
 }  // namespace

@@ -9,7 +9,8 @@
 namespace app {
 
 FontCache::~FontCache() {
-    for (auto& [size, f] : _fonts) TTF_CloseFont(f);
+    for (Face& face : _faces)
+        if (face.font) TTF_CloseFont(face.font);
     for (Page& p : _pages) glDeleteTextures(1, &p.texture);
     if (_ttfInit) TTF_Quit();
 }
@@ -42,17 +43,30 @@ int FontCache::ClampSize(int pixelSize) {
 TTF_Font* FontCache::FontAt(int pixelSize, int style) {
     if (_path.empty()) return nullptr;
     pixelSize = ClampSize(pixelSize);
-    style &= Bold | Italic;
-    int key = pixelSize * 4 + style;
-    auto it = _fonts.find(key);
-    if (it != _fonts.end()) return it->second;
+    Face& face = _faces[static_cast<size_t>(style & (Bold | Italic))];
+    if (face.font && face.size == pixelSize) return face.font;
+    if (face.font) {
+        // Resizing drops SDL_ttf's cached glyphs of the old size: the atlas already has them.
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.size = pixelSize;
+        return face.font;
+    }
     TTF_Font* f = TTF_OpenFont(_path.c_str(), pixelSize);  // points at 72 dpi are pixels
     if (!f) return nullptr;
     TTF_SetFontKerning(f, 1);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     TTF_SetFontStyle(f, (style & Bold ? TTF_STYLE_BOLD : 0) | (style & Italic ? TTF_STYLE_ITALIC : 0));
-    _fonts.emplace(key, f);
+    face = Face{f, pixelSize};
     return f;
+}
+
+const FontCache::SizeMetrics& FontCache::MetricsAt(int pixelSize) {
+    pixelSize = ClampSize(pixelSize);
+    auto it = _metrics.find(pixelSize);
+    if (it != _metrics.end()) return it->second;
+    SizeMetrics m{pixelSize, pixelSize};
+    if (TTF_Font* font = FontAt(pixelSize)) m = SizeMetrics{TTF_FontLineSkip(font), TTF_FontAscent(font)};
+    return _metrics.emplace(pixelSize, m).first->second;
 }
 
 int FontCache::Advance(uint32_t codepoint, int pixelSize) {
@@ -70,6 +84,22 @@ int FontCache::Advance(uint32_t codepoint, int pixelSize) {
     return advance;
 }
 
+void FontCache::NewPage() {
+    Page p;
+    glGenTextures(1, &p.texture);
+    glBindTexture(GL_TEXTURE_2D, p.texture);
+    const std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _pages.push_back(p);
+}
+
 bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
     if (w > kPageSize || h > kPageSize) return false;
     auto fits = [&](Page& p) {
@@ -80,19 +110,7 @@ bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
         }
         return p.shelfY + h <= kPageSize;
     };
-    if (_pages.empty() || !fits(_pages.back())) {
-        Page p;
-        glGenTextures(1, &p.texture);
-        glBindTexture(GL_TEXTURE_2D, p.texture);
-        std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     clear.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        _pages.push_back(p);
-    }
+    if (_pages.empty() || !fits(_pages.back())) NewPage();
     Page& p = _pages.back();
     page = static_cast<int>(_pages.size() - 1);
     x = p.shelfX;
@@ -122,22 +140,17 @@ const FontCache::Glyph& FontCache::GetGlyph(uint32_t codepoint, int pixelSize, i
         int page = 0, x = 0, y = 0;
         // The rendered surface is a whole line tall with the pen at its left edge.
         if (s && s->w > 0 && s->h > 0 && maxx > minx && Place(s->w, s->h, page, x, y)) {
-            std::vector<uint8_t> pixels(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
+            std::vector<uint8_t> coverage(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
             SDL_LockSurface(s);
             for (int row = 0; row < s->h; ++row) {
                 const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + row * s->pitch;
-                uint8_t* dst = pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(s->w) * 4;
-                for (int col = 0; col < s->w; ++col) {
-                    dst[col * 4 + 0] = 255;
-                    dst[col * 4 + 1] = 255;
-                    dst[col * 4 + 2] = 255;
-                    dst[col * 4 + 3] = src[col * 4 + 3];
-                }
+                uint8_t* dst = coverage.data() + static_cast<size_t>(row) * static_cast<size_t>(s->w);
+                for (int col = 0; col < s->w; ++col) dst[col] = src[col * 4 + 3];
             }
             SDL_UnlockSurface(s);
             glBindTexture(GL_TEXTURE_2D, _pages[static_cast<size_t>(page)].texture);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, s->w, s->h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, s->w, s->h, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
             g.page = page;
             g.width = s->w;
             g.height = s->h;
@@ -152,18 +165,24 @@ const FontCache::Glyph& FontCache::GetGlyph(uint32_t codepoint, int pixelSize, i
 }
 
 int FontCache::Kerning(uint32_t previous, uint32_t current, int pixelSize) {
+    pixelSize = ClampSize(pixelSize);
+    // Code points fit in 21 bits.
+    const uint64_t key = (static_cast<uint64_t>(pixelSize) << 42) |
+                         (static_cast<uint64_t>(previous & 0x1FFFFF) << 21) | (current & 0x1FFFFF);
+    auto it = _kerning.find(key);
+    if (it != _kerning.end()) return it->second;
     TTF_Font* font = FontAt(pixelSize);
-    return font ? TTF_GetFontKerningSizeGlyphs32(font, previous, current) : 0;
+    const int kerning = font ? TTF_GetFontKerningSizeGlyphs32(font, previous, current) : 0;
+    _kerning.emplace(key, kerning);
+    return kerning;
 }
 
 int FontCache::LineHeight(int pixelSize) {
-    TTF_Font* font = FontAt(pixelSize);
-    return font ? TTF_FontLineSkip(font) : ClampSize(pixelSize);
+    return MetricsAt(pixelSize).lineHeight;
 }
 
 int FontCache::Ascent(int pixelSize) {
-    TTF_Font* font = FontAt(pixelSize);
-    return font ? TTF_FontAscent(font) : ClampSize(pixelSize);
+    return MetricsAt(pixelSize).ascent;
 }
 
 std::vector<uint32_t> FontCache::DecodeUtf8(const std::string& text) {

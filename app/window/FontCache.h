@@ -1,6 +1,9 @@
 // One TrueType font rasterised by SDL2_ttf into glyph atlas pages, per pixel size, on first use.
+// One face per style serves every size (resized as asked), so the font's tables and SDL_ttf's own
+// glyph cache are held once rather than once per size; what each size measures is kept here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
@@ -52,17 +55,30 @@ public:
     static constexpr int kPageSize = 1024;
 
 private:
+    // A page holds coverage only (one byte a texel); it samples as white with that alpha.
     struct Page {
         GLuint texture = 0;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    struct SizeMetrics {
+        int lineHeight = 0;
+        int ascent = 0;
+    };
     TTF_Font* FontAt(int pixelSize, int style = Regular);
+    const SizeMetrics& MetricsAt(int pixelSize);
     bool Place(int w, int h, int& page, int& x, int& y);
+    void NewPage();
 
     std::string _path;
-    std::map<int, TTF_Font*> _fonts;  // by size and style
+    std::array<Face, 4> _faces;  // by style
+    std::map<int, SizeMetrics> _metrics;
     std::map<uint64_t, Glyph> _glyphs;
     std::map<uint64_t, int> _advances;
+    std::map<uint64_t, int> _kerning;
     std::vector<Page> _pages;
     bool _ttfInit = false;
 };

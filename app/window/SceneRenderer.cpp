@@ -146,7 +146,8 @@ glm::vec3 SceneRenderer::DefaultLightDirection() {
 bool SceneRenderer::Init(std::string& error) {
     if (!_lit.Build(kLitVertex, kLitFragment, error)) return false;
     if (!_depth.Build(kDepthVertex, kDepthFragment, error)) return false;
-    if (!SetShadowMapSize(RenderQuality{}.shadowMapSize)) {
+    // Proves the framebuffer works; every frame then sizes the map for its renderer and setting.
+    if (!SetShadowMapSize(RenderQuality::Choose(std::string(), false).shadowMapSize)) {
         error = "the shadow map framebuffer is incomplete";
         return false;
     }

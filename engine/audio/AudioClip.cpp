@@ -16,16 +16,12 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples)
       _data(std::make_shared<const std::vector<float>>(std::move(samples))) {}
 
 const std::shared_ptr<const std::vector<float>>& AudioClip::Data() const {
-    if (!_data && _rendering.valid()) _data = _rendering.get();
     if (!_data) _data = std::make_shared<const std::vector<float>>(Synthesizer::Render(_patch, SampleRate));
     return _data;
 }
 
-void AudioClip::RenderSoon() const {
-    if (!_fromPatch || _data || _rendering.valid()) return;
-    _rendering = std::async(std::launch::async, [patch = _patch] {
-        return std::make_shared<const std::vector<float>>(Synthesizer::Render(patch, SampleRate));
-    });
+std::unique_ptr<SynthStream> AudioClip::OpenStream() const {
+    return std::make_unique<SynthStream>(_patch, SampleRate);
 }
 
 void AudioClip::ReleaseRendered() const {

@@ -4,9 +4,7 @@ namespace engine {
 
 bool AudioClipBank::Add(AudioClipPtr clip) {
     if (!clip) return false;
-    auto [it, added] = _clips.emplace(clip->GetName(), std::move(clip));
-    if (added && it->second->Length() >= RenderAheadSeconds) it->second->RenderSoon();
-    return added;
+    return _clips.emplace(clip->GetName(), std::move(clip)).second;
 }
 
 AudioClipPtr AudioClipBank::Find(const std::string& name) const {

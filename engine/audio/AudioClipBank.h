@@ -17,10 +17,6 @@ public:
     SystemOrder Order() const override { return SystemOrder::AudioClips; }
     explicit AudioClipBank(Engine&) {}
 
-    // Clips this long (the music) start rendering on a worker as they are added: a music patch takes
-    // tens of milliseconds, too long for the frame that first plays it.
-    static constexpr float RenderAheadSeconds = 2.0f;
-
     // Returns false (and keeps the first) when a clip of that name is already there.
     bool Add(AudioClipPtr clip);
     AudioClipPtr Find(const std::string& name) const;

@@ -51,8 +51,7 @@ void AudioMixer::SendFullState(AudioSource& source) {
         Command c;
         c.kind = Command::Kind::Start;
         c.source = source.GetInstanceId();
-        c.data = source._clip->Data();
-        c.offset = static_cast<size_t>(source._time * SampleRate);
+        SetSound(c, *source._clip, static_cast<size_t>(source._time * SampleRate));
         c.main = true;
         c.loop = source.loop;
         c.volume = gain.volume;
@@ -68,12 +67,21 @@ void AudioMixer::SendFullState(AudioSource& source) {
         Command c;
         c.kind = Command::Kind::Start;
         c.source = source.GetInstanceId();
-        c.data = shot.clip->Data();
-        c.offset = static_cast<size_t>(shot.time * SampleRate);
+        SetSound(c, *shot.clip, static_cast<size_t>(shot.time * SampleRate));
         c.loop = source.loop;
         c.volume = gain.volume;
         Send(c);
     }
+}
+
+void AudioMixer::SetSound(Command& c, const AudioClip& clip, size_t offset) {
+    c.offset = offset;
+    if (!clip.Streams()) {
+        c.data = clip.Data();
+        return;
+    }
+    c.stream = clip.OpenStream();
+    c.stream->Skip(offset);
 }
 
 void AudioMixer::SetOutputEnabled(bool enabled) {
@@ -125,8 +133,9 @@ void AudioMixer::ApplyOnAudioThread(const Command& c) {
                     std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.main; });
                 _voices.erase(oldest != _voices.end() ? oldest : _voices.begin());
             }
-            if (c.data && c.offset < c.data->size())
-                _voices.push_back(Voice{c.source, c.data, c.offset, c.scale, c.main, c.main && c.loop});
+            if ((c.data && c.offset < c.data->size()) || (c.stream && !c.stream->AtEnd()))
+                _voices.push_back(
+                    Voice{c.source, c.data, c.stream, c.offset, c.scale, c.main, c.main && c.loop});
             break;
         }
         case Command::Kind::Gain: {
@@ -155,6 +164,30 @@ void AudioMixer::ApplyOnAudioThread(const Command& c) {
     }
 }
 
+void AudioMixer::MixSamples(Voice& v, float* out, int frames, float gain, bool loops) {
+    const std::vector<float>& data = *v.data;
+    for (int i = 0; i < frames && v.position < data.size(); ++i) {
+        const float s = data[v.position] * gain;
+        out[2 * i] += s;
+        out[2 * i + 1] += s;
+        if (++v.position >= data.size() && loops) v.position = 0;
+    }
+}
+
+void AudioMixer::MixStream(Voice& v, float* out, int frames, float gain, bool loops) {
+    float block[256];
+    for (size_t done = 0, want = static_cast<size_t>(frames); done < want;) {
+        const size_t got = v.stream->Read(block, std::min(std::size(block), want - done));
+        for (size_t i = 0; i < got; ++i) {
+            out[2 * (done + i)] += block[i] * gain;
+            out[2 * (done + i) + 1] += block[i] * gain;
+        }
+        done += got;
+        if (v.stream->AtEnd() && loops) v.stream->Restart();
+        if (got == 0) break;
+    }
+}
+
 void AudioMixer::Pull(float* out, int frames) {
     if (!out || frames <= 0) return;
     {
@@ -172,15 +205,12 @@ void AudioMixer::Pull(float* out, int frames) {
         if (g.paused) continue;
         const float gain = g.volume * v.scale * master;
         const bool loops = v.main && g.loop;
-        const std::vector<float>& data = *v.data;
-        for (int i = 0; i < frames && v.position < data.size(); ++i) {
-            const float s = data[v.position] * gain;
-            out[2 * i] += s;
-            out[2 * i + 1] += s;
-            if (++v.position >= data.size() && loops) v.position = 0;
-        }
+        if (v.stream)
+            MixStream(v, out, frames, gain, loops);
+        else
+            MixSamples(v, out, frames, gain, loops);
     }
-    std::erase_if(_voices, [](const Voice& v) { return v.position >= v.data->size(); });
+    std::erase_if(_voices, [](const Voice& v) { return v.Finished(); });
     // Many loud voices at once are squeezed rather than wrapped.
     for (size_t i = 0; i < static_cast<size_t>(frames) * Channels; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);

@@ -66,6 +66,7 @@ private:
         enum class Kind { Start, Gain, Pause, Resume, Stop, StopAll } kind = Kind::Start;
         uint64_t source = 0;
         std::shared_ptr<const std::vector<float>> data;
+        std::shared_ptr<SynthStream> stream;  // instead of data, already at offset
         size_t offset = 0;
         float scale = 1;
         bool main = false;
@@ -75,10 +76,12 @@ private:
     struct Voice {
         uint64_t source = 0;
         std::shared_ptr<const std::vector<float>> data;
+        std::shared_ptr<SynthStream> stream;
         size_t position = 0;
         float scale = 1;
         bool main = false;
         bool loop = false;
+        bool Finished() const { return stream ? stream->AtEnd() : position >= data->size(); }
     };
     struct SourceGain {
         float volume = 1;
@@ -86,6 +89,10 @@ private:
         bool paused = false;
     };
 
+    // What a start command plays: the clip's samples, or its stream, from offset.
+    static void SetSound(Command& command, const AudioClip& clip, size_t offset);
+    static void MixSamples(Voice& voice, float* out, int frames, float gain, bool loops);
+    static void MixStream(Voice& voice, float* out, int frames, float gain, bool loops);
     void Register(AudioSource& source);
     void Record(const AudioSource& source, const AudioClip* clip, float volume, AudioRecordKind kind);
     void Send(Command command);

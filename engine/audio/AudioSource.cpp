@@ -66,7 +66,7 @@ void AudioSource::SendStart(const AudioClip& clip, bool main, float scale) {
     AudioMixer::Command c;
     c.kind = AudioMixer::Command::Kind::Start;
     c.source = GetInstanceId();
-    c.data = clip.Data();
+    AudioMixer::SetSound(c, clip, 0);
     c.main = main;
     c.scale = scale;
     c.loop = loop;

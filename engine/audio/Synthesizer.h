@@ -1,4 +1,4 @@
-// Renders synth patches into mono samples; the same patch always gives the same samples.
+// Renders synth patches into mono samples, whole; the same patch always gives the same samples.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,8 @@ public:
     static std::vector<float> Render(const SynthPatch& patch, int sampleRate);
     // Seconds one pass of a layer's notes takes, times its repeats, after its delay.
     static double LayerEnd(const SynthLayer& layer);
+    // The layer's notes; a layer without a list plays its single note.
+    static std::vector<SynthNote> NotesOf(const SynthLayer& layer);
 };
 
 }  // namespace engine

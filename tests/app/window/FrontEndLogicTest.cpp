@@ -87,6 +87,23 @@ TEST(WindowFontMetricsTest, LabelsAreMeasuredWithTheRealFontAtAnySize) {
     EXPECT_GT(metrics.Advance(U'\U0001F4AA', 40), 0.0f);
 }
 
+// One face serves every size: what a size measures does not depend on the sizes used before it.
+TEST(FontCacheTest, EachSizeMeasuresAsAFontOpenedAtThatSize) {
+    const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    app::FontCache shared;
+    std::string error;
+    if (!shared.Open(path, error)) GTEST_SKIP() << error;
+    for (int size : {12, 100, 40, 13, 256}) {
+        app::FontCache fresh;
+        ASSERT_TRUE(fresh.Open(path, error));
+        EXPECT_EQ(shared.Kerning('A', 'V', size), fresh.Kerning('A', 'V', size)) << size;
+        EXPECT_EQ(shared.Advance('W', size), fresh.Advance('W', size)) << size;
+        EXPECT_EQ(shared.Ascent(size), fresh.Ascent(size)) << size;
+        EXPECT_EQ(shared.LineHeight(size), fresh.LineHeight(size)) << size;
+    }
+    EXPECT_LT(shared.Kerning('A', 'V', 100), 0);  // the pair is really kerned
+}
+
 TEST(FontCacheTest, AMissingFontIsReportedAndMeasuresNothing) {
     app::FontCache fonts;
     std::string error;
