@@ -71,7 +71,7 @@ int FontCache::Advance(uint32_t codepoint, int pixelSize) {
 }
 
 bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
-    if (w > kPageSize || h > kPageSize) return false;
+    if (w > kPageSize - kWhiteSize - 1 || h > kPageSize) return false;
     auto fits = [&](Page& p) {
         if (p.shelfX + w > kPageSize) {  // next shelf
             p.shelfY += p.shelfHeight + 1;
@@ -85,6 +85,11 @@ bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
         glGenTextures(1, &p.texture);
         glBindTexture(GL_TEXTURE_2D, p.texture);
         std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
+        for (int row = 0; row < kWhiteSize; ++row)
+            std::fill_n(clear.begin() + static_cast<std::ptrdiff_t>(row) * kPageSize * 4, kWhiteSize * 4,
+                        255);
+        p.shelfX = kWhiteSize + 1;
+        p.shelfHeight = kWhiteSize;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      clear.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
