@@ -88,7 +88,12 @@ void FontCache::NewPage() {
     Page p;
     glGenTextures(1, &p.texture);
     glBindTexture(GL_TEXTURE_2D, p.texture);
-    const std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    // A white block in the corner lets flat fills draw from the page in use, in the same draw as text.
+    std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    for (int row = 0; row < kWhiteSize; ++row)
+        std::fill_n(clear.begin() + static_cast<std::ptrdiff_t>(row) * kPageSize, kWhiteSize, 255);
+    p.shelfX = kWhiteSize + 1;
+    p.shelfHeight = kWhiteSize;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
     const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
@@ -101,7 +106,7 @@ void FontCache::NewPage() {
 }
 
 bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
-    if (w > kPageSize || h > kPageSize) return false;
+    if (w > kPageSize - kWhiteSize - 1 || h > kPageSize) return false;
     auto fits = [&](Page& p) {
         if (p.shelfX + w > kPageSize) {  // next shelf
             p.shelfY += p.shelfHeight + 1;

@@ -53,6 +53,10 @@ public:
     static int ClampSize(int pixelSize);
 
     static constexpr int kPageSize = 1024;
+    // Each page starts with a small opaque white block, so flat fills can be drawn from the page
+    // that the text around them uses; this is the middle of that block.
+    static constexpr int kWhiteSize = 4;
+    static glm::vec2 WhiteUv() { return glm::vec2(0.5f * kWhiteSize / kPageSize); }
 
 private:
     // A page holds coverage only (one byte a texel); it samples as white with that alpha.

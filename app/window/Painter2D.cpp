@@ -30,6 +30,28 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// Where flat fills sample the 1 x 1 white texture.
+const glm::vec2 kFlatUv(0.5f);
+
+// The outline of the polygon in order, without repeated points, when it is convex; empty
+// otherwise. A fan may start at its centre (its outline is then the rest of it) or at a corner.
+std::vector<glm::vec2> ConvexRing(const std::vector<glm::vec2>& fan, size_t from) {
+    std::vector<glm::vec2> ring;
+    for (size_t i = from; i < fan.size(); ++i)
+        if (ring.empty() || glm::distance(ring.back(), fan[i]) > 1e-3f) ring.push_back(fan[i]);
+    while (ring.size() > 1 && glm::distance(ring.back(), ring.front()) <= 1e-3f) ring.pop_back();
+    if (ring.size() < 3) return {};
+    float sign = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        glm::vec2 a = ring[(i + 1) % ring.size()] - ring[i], b = ring[(i + 2) % ring.size()] - ring[i];
+        float turn = a.x * b.y - a.y * b.x;
+        if (std::abs(turn) <= 1e-4f * glm::length(a) * glm::length(b)) continue;  // straight on
+        if (sign * turn < 0) return {};
+        sign = turn;
+    }
+    return ring;
+}
+
 }  // namespace
 
 Painter2D::~Painter2D() {
@@ -55,7 +77,8 @@ void Painter2D::Begin(int width, int height) {
     _height = height;
     _vertices.clear();
     _clips.clear();
-    _texture = _white;
+    _batcher.Clear();
+    _runVertices.clear();
     _drawCalls = 0;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -76,21 +99,44 @@ void Painter2D::End() {
     glBindVertexArray(0);
 }
 
-void Painter2D::Use(GLuint texture) {
-    if (texture == _texture) return;
-    Flush();
-    _texture = texture;
+void Painter2D::Commit(Kind kind, GLuint texture) {
+    // Flat fills take white from whichever glyph page their draw uses.
+    if (_vertices.empty()) return;
+    DrawBatcher::Box box{_vertices[0].position, _vertices[0].position};
+    for (const Vertex& v : _vertices) {
+        box.lo = glm::min(box.lo, v.position);
+        box.hi = glm::max(box.hi, v.position);
+    }
+    DrawBatcher::Placed placed = _batcher.Place(kind, texture, _white, box);
+    if (placed.run == _runVertices.size()) _runVertices.emplace_back();
+    std::vector<Vertex>& run = _runVertices[placed.run];
+    if (placed.becamePage)
+        for (Vertex& v : run) v.uv = FontCache::WhiteUv();
+    if (kind == Kind::Flat) {
+        bool page = _batcher.Runs()[placed.run].kind == Kind::Page;
+        for (Vertex& v : _vertices) v.uv = page ? FontCache::WhiteUv() : kFlatUv;
+    }
+    run.insert(run.end(), _vertices.begin(), _vertices.end());
+    _vertices.clear();
 }
 
 void Painter2D::Flush() {
-    if (_vertices.empty()) return;
+    const auto& runs = _batcher.Runs();
+    if (runs.empty()) return;
+    _batch.clear();
+    for (const auto& vertices : _runVertices) _batch.insert(_batch.end(), vertices.begin(), vertices.end());
     _shader.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    _buffer.Upload(_vertices.data(), _vertices.size() * sizeof(Vertex));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
-    ++_drawCalls;
-    _vertices.clear();
+    _buffer.Upload(_batch.data(), _batch.size() * sizeof(Vertex));
+    GLint first = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        glBindTexture(GL_TEXTURE_2D, runs[i].texture);
+        glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(_runVertices[i].size()));
+        first += static_cast<GLint>(_runVertices[i].size());
+        ++_drawCalls;
+    }
+    _batcher.Clear();
+    _runVertices.clear();
 }
 
 void Painter2D::Quad(const Rect& r, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& color) {
@@ -104,15 +150,14 @@ void Painter2D::Quad(const Rect& r, glm::vec2 uv0, glm::vec2 uv1, const glm::vec
 
 void Painter2D::FillRect(const Rect& r, const glm::vec4& color) {
     if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
-    Use(_white);
     Quad(r, {0, 0}, {1, 1}, color);
+    Commit(Kind::Flat, _white);
 }
 
 void Painter2D::FillRadial(const Rect& r, const glm::vec4& color, float amount, float startDegrees,
                            bool clockwise) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (color.a <= 0 || amount <= 0 || r.width <= 0 || r.height <= 0) return;
-    Use(_white);
     glm::vec2 c(r.x + r.width * 0.5f, r.y + r.height * 0.5f), radius(r.width * 0.5f, r.height * 0.5f);
     int steps = std::max(3, static_cast<int>(std::ceil(64 * amount)));
     float start = glm::radians(startDegrees),
@@ -124,33 +169,64 @@ void Painter2D::FillRadial(const Rect& r, const glm::vec4& color, float amount, 
     for (int i = 0; i < steps; ++i) {
         glm::vec2 a = at(static_cast<float>(i) / static_cast<float>(steps));
         glm::vec2 b = at(static_cast<float>(i + 1) / static_cast<float>(steps));
-        _vertices.insert(_vertices.end(), {Vertex{c, {0.5f, 0.5f}, color}, Vertex{a, {0.5f, 0.5f}, color},
-                                           Vertex{b, {0.5f, 0.5f}, color}});
+        _vertices.insert(_vertices.end(),
+                         {Vertex{c, kFlatUv, color}, Vertex{a, kFlatUv, color}, Vertex{b, kFlatUv, color}});
     }
+    Commit(Kind::Flat, _white);
+}
+
+void Painter2D::FillConvex(std::vector<glm::vec2> ring, const glm::vec4& color) {
+    // Every other corner is cut off as a triangle, then the same again on what is left. Along a
+    // round edge the cuts are short, so few triangles cross the shape; a fan's slivers all cross
+    // it, and a software rasteriser shades every block of pixels a sliver's edge touches.
+    std::vector<glm::vec2> kept;
+    while (ring.size() >= 3) {
+        kept.clear();
+        const size_t n = ring.size();
+        for (size_t i = 0; i < n; i += 2) {
+            kept.push_back(ring[i]);
+            if (i + 2 > n) break;
+            _vertices.insert(_vertices.end(),
+                             {Vertex{ring[i], kFlatUv, color}, Vertex{ring[i + 1], kFlatUv, color},
+                              Vertex{ring[(i + 2) % n], kFlatUv, color}});
+        }
+        ring.swap(kept);
+    }
+    Commit(Kind::Flat, _white);
 }
 
 void Painter2D::FillPolygon(const std::vector<glm::vec2>& fan, const glm::vec4& color) {
     if (color.a <= 0 || fan.size() < 3) return;
-    Use(_white);
+    if (fan.size() > 6) {
+        std::vector<glm::vec2> ring = ConvexRing(fan, 0);
+        if (ring.empty()) ring = ConvexRing(fan, 1);
+        if (!ring.empty()) {
+            FillConvex(std::move(ring), color);
+            return;
+        }
+    }
     for (size_t i = 1; i + 1 < fan.size(); ++i)
-        _vertices.insert(_vertices.end(),
-                         {Vertex{fan[0], {0.5f, 0.5f}, color}, Vertex{fan[i], {0.5f, 0.5f}, color},
-                          Vertex{fan[i + 1], {0.5f, 0.5f}, color}});
+        _vertices.insert(_vertices.end(), {Vertex{fan[0], kFlatUv, color}, Vertex{fan[i], kFlatUv, color},
+                                           Vertex{fan[i + 1], kFlatUv, color}});
+    Commit(Kind::Flat, _white);
 }
 
 void Painter2D::DrawGlyph(const FontCache::Glyph& g, glm::vec2 topLeft, const glm::vec4& color) {
     if (g.page < 0 || color.a <= 0) return;
-    Use(_fonts->PageTexture(g.page));
     Quad(Rect{std::round(topLeft.x + static_cast<float>(g.offsetX)),
               std::round(topLeft.y) - static_cast<float>(g.height), static_cast<float>(g.width),
               static_cast<float>(g.height)},
          g.uv0, g.uv1, color);
+    Commit(Kind::Page, _fonts->PageTexture(g.page));
 }
 
 void Painter2D::Image(const Rect& r, GLuint texture, const glm::vec4& tint, glm::vec2 uv0, glm::vec2 uv1) {
     if (tint.a <= 0 || r.width <= 0 || r.height <= 0) return;
-    Use(texture ? texture : _white);
     Quad(r, uv0, uv1, tint);
+    if (texture && texture != _white)
+        Commit(Kind::Other, texture);
+    else
+        Commit(Kind::Flat, _white);
 }
 
 float Painter2D::Advance(const std::vector<uint32_t>& text, size_t from, size_t to, int px) {

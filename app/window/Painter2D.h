@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/DrawBatcher.h"
 #include "app/window/FontCache.h"
 #include "app/window/Gl.h"
 #include "app/window/ShaderProgram.h"
@@ -75,8 +76,11 @@ private:
         std::vector<uint32_t> text;
         float width = 0;
     };
-    void Use(GLuint texture);
+    using Kind = DrawBatcher::Kind;
+    // Moves the shape in _vertices into its draw.
+    void Commit(Kind kind, GLuint texture);
     void Flush();
+    void FillConvex(std::vector<glm::vec2> ring, const glm::vec4& color);
     void Quad(const Rect& r, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& color);
     std::vector<Line> Layout(const std::vector<uint32_t>& text, int px, float maxWidth);
     float Advance(const std::vector<uint32_t>& text, size_t from, size_t to, int px);
@@ -86,8 +90,10 @@ private:
     ShaderProgram _shader;
     StreamBuffer _buffer;
     GLuint _white = 0;
-    GLuint _texture = 0;
-    std::vector<Vertex> _vertices;
+    std::vector<Vertex> _vertices;  // the shape being built
+    DrawBatcher _batcher;
+    std::vector<std::vector<Vertex>> _runVertices;  // by the batcher's runs
+    std::vector<Vertex> _batch;
     std::vector<Rect> _clips;
     int _width = 0, _height = 0;
     int _drawCalls = 0;

@@ -318,10 +318,6 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     engine::Atmosphere* air = engine::Atmosphere::Main(engine);
-    if (air) {
-        _sky.Draw(*air, viewProj, eye);
-        stats.sky = true;
-    }
 
     _lit.Use();
     _lit.Set("uViewProj", viewProj);
@@ -346,6 +342,10 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
     _lit.Set("uShadowMap", 0);
     glDisable(GL_BLEND);
     for (auto& [key, b] : _batches) DrawInstances(_meshes.at(key), b.opaque);
+    if (air) {
+        _sky.Draw(*air, viewProj, eye);
+        stats.sky = true;
+    }
 
     // See-through things last, far to near, without writing depth.
     glEnable(GL_BLEND);

@@ -3,14 +3,14 @@
 namespace app {
 namespace {
 
-// One triangle that covers the screen; each pixel finds its world direction from the inverse
-// view-projection, so any lens and aspect is right.
+// One triangle that covers the screen at the far plane; each pixel finds its world direction from
+// the inverse view-projection, so any lens and aspect is right.
 const char* kVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -45,7 +45,10 @@ bool SkyDrawer::Init(std::string& error) {
 }
 
 void SkyDrawer::Draw(const engine::Atmosphere& sky, const glm::mat4& viewProj, const glm::vec3& eye) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque shapes, only where the depth is still clear: most of the screen is
+    // ground, and those pixels are never shaded twice.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     _shader.Use();
@@ -58,7 +61,6 @@ void SkyDrawer::Draw(const engine::Atmosphere& sky, const glm::mat4& viewProj, c
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace app
