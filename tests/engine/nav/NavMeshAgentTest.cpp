@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "NavTestScene.h"
@@ -486,16 +487,25 @@ TEST_F(NavMeshAgentTest, ABuildOverTakenByAChangeIsDroppedForOneOfWhatIsThere) {
 }
 
 TEST_F(NavMeshAgentTest, AgentsThatDoNotWaitForTheWorkerStandUntilItsMeshIsThere) {
-    // When the worker is slower than the main thread (Release builds), the waiting destination is
-    // never walked; no run uses this mode until that is mended.
-    GTEST_SKIP() << "agents that do not wait for the worker can lose their destination";
     World().waitForWorkerBuild = false;
     AddGround();
     auto* a = AddAgent({0, 0, -5});
     World().BuildSoon();
     // Asked for while the worker may still be building: the destination waits and is walked.
     a->SetDestination({0, 0, 5});
-    EXPECT_GT(StepUntil([&] { return Arrived(a); }, 100000), 0);
+    // Frames that do not wait for the worker cost next to nothing, so how many pass before its mesh
+    // is in depends on its speed alone (a Release build runs a hundred thousand of them first):
+    // the wait is bounded in time, not in frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (World().BuildCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+        e.Step(navtest::kFrame);
+        if (World().BuildCount() == 0)
+            ASSERT_EQ(Pos(a), glm::vec3(0, 0, -5)) << "walked before there was a mesh";
+    }
+    ASSERT_EQ(World().BuildCount(), 1) << "the worker's mesh never came in";
+    EXPECT_FALSE(a->PathPending()) << "planned on the frame the mesh came in";
+    EXPECT_TRUE(a->HasPath());
+    EXPECT_GT(StepUntil([&] { return Arrived(a); }, 600), 0);
     EXPECT_NEAR(glm::distance(Pos(a), glm::vec3(0, 0, 5)), 0.0f, 1e-3f);
     EXPECT_EQ(World().BuildCount(), 1);
     EXPECT_FALSE(e.GetLog().Contains("is not on a navigation mesh")) << "a build on the way is no failure";
