@@ -45,7 +45,10 @@ void BM_StageEntryLongestFrame(benchmark::State& state) {
         state.PauseTiming();
         engine::Engine e;
         e.GetSystem<engine::NavMeshWorld>().waitForWorkerBuild = !agentsWait;
-        e.Prefs().SetString("GameData", R"({"user":{"totalLv":2},"tutorialData":{"firstBackToHome":true}})");
+        // Past the hub's tutorial and the stage's tutorial steps, which would hold the load.
+        e.Prefs().SetString(
+            "GameData",
+            R"({"user":{"firstRename":true,"totalLv":2,"level":1,"wave":2},"tutorialData":{"firstBackToHome":true,"x2Speed":true,"x2Power":true,"autoSkill":true,"upgradePower":true}})");
         if (!content::Boot(e).ok || LongestFrameInto(e, "Gameplay") < 0) {
             state.SkipWithError("the hub did not come up");
             return;

@@ -1,5 +1,6 @@
-// The stage benches' fight: Wave1 with every wave out and engaged at once against the test fighter,
-// the stage's 17 enemies plus 12 more on the first wave, none of them able to die.
+// The stage benches' fight: Wave1 with every wave out and engaged at once against the test fighter
+// (or, as in play, only the first engaged and the rest waiting for it), the stage's 17 enemies plus
+// 12 more on the first wave, none of them able to die.
 #pragma once
 
 #include "content/config/ConfigLoader.h"
@@ -19,7 +20,7 @@ struct StageFight {
     game::Wave* firstWave = nullptr;
 };
 
-inline StageFight BuildStageFight(engine::Engine& e) {
+inline StageFight BuildStageFight(engine::Engine& e, bool everyWave = true) {
     game::ConfigLoader::EnsureLoaded();
     game::GameManager::Instance();
     const auto& stage = content::StageConfig::Shipped(e);
@@ -34,7 +35,7 @@ inline StageFight BuildStageFight(engine::Engine& e) {
     auto* manager = game::WaveManager::Existing();
     for (auto& w : manager->wave) {
         w->ResetWave();
-        w->AttackPlayer();
+        if (everyWave || w.Get() == manager->wave.front().Get()) w->AttackPlayer();
     }
     fight.firstWave = manager->wave.front().Get();
     for (int i = 0; i < 12; ++i) {

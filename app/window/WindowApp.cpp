@@ -175,9 +175,9 @@ int RunScripted(WindowLoop& loop, engine::Engine& engine, const WindowOptions& o
 int RunFree(WindowLoop& loop, engine::Engine& engine, const WindowOptions& options) {
     const int framesWanted = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : 1);
     const bool fixedSteps = framesWanted > 0;
-    // A scene's mesh is built on a worker while the loading overlay shows; frames wait for it as
-    // fixed-step runs do, since agents that stand until it is there can lose their destinations.
-    engine.GetSystem<engine::NavMeshWorld>().waitForWorkerBuild = true;
+    // Played in real time, a frame must not wait for a navigation mesh: agents stand until it is
+    // built. Fixed steps keep their frames the same whatever the worker's speed.
+    engine.GetSystem<engine::NavMeshWorld>().waitForWorkerBuild = fixedSteps;
     int framesRun = 0;
     double elapsed = FramePacer::TargetPeriod(engine.GetPlatform().targetFrameRate);
     int result = kWindowOk;

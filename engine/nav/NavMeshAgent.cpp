@@ -41,6 +41,13 @@ void NavMeshAgent::ResetPath() {
     if (IsActiveAndEnabled()) World().ResetPath(*this);
 }
 
+void NavMeshAgent::SetAsleep(bool asleep) {
+    if (_asleep == asleep) return;
+    _asleep = asleep;
+    if (!IsActiveAndEnabled()) return;
+    if (auto* w = GetEngine().FindSystem<NavMeshWorld>()) w->ApplySleep(*this);
+}
+
 bool NavMeshAgent::IsOnNavMesh() {
     if (!IsActiveAndEnabled()) return false;
     World().EnsurePlaced(*this);

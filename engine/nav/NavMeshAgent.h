@@ -39,6 +39,12 @@ public:
     void Stop() { SetStopped(true); }
     void Resume() { SetStopped(false); }
     void ResetPath();
+    // An agent that is asleep stands where it is as an obstacle: the others keep clear of it and
+    // cannot push it, and it plans, steers and avoids nothing, so a waiting group costs the crowd
+    // next to nothing. It stays asleep until woken, through being turned off and on; a
+    // destination set meanwhile is walked once it wakes.
+    void SetAsleep(bool asleep);
+    bool IsAsleep() const { return _asleep; }
     const glm::vec3& Velocity() const { return _velocity; }
     // Where the agent wanted to go this frame, before other agents pushed it around.
     const glm::vec3& DesiredVelocity() const { return _desiredVelocity; }
@@ -63,6 +69,7 @@ private:
     bool _pathPending = false;
     float _remainingDistance = 0;
     bool _isStopped = false;
+    bool _asleep = false;
     bool _onNavMesh = false;
     glm::vec3 _velocity{0.0f};
     glm::vec3 _desiredVelocity{0.0f};

@@ -165,6 +165,24 @@ struct NavMeshWorld::Impl {
         }
     }
 
+    // A sleeping agent stays in the crowd's grid, so the others see it as a neighbour to avoid and
+    // to be held off by, but out of its steps: it is neither moved nor pushed.
+    void ApplySleep(Slot& s, NavMeshAgent& a) {
+        if (s.crowdIndex < 0 || !crowd) return;
+        dtCrowdAgent* ag = crowd->getEditableAgent(s.crowdIndex);
+        if (!a._asleep) {
+            ag->state = DT_CROWDAGENT_STATE_WALKING;
+            return;
+        }
+        crowd->resetMoveTarget(s.crowdIndex);
+        ag->state = DT_CROWDAGENT_STATE_INVALID;
+        ag->nneis = 0;
+        dtVset(ag->vel, 0, 0, 0);
+        dtVset(ag->nvel, 0, 0, 0);
+        dtVset(ag->dvel, 0, 0, 0);
+        a._velocity = a._desiredVelocity = glm::vec3(0);
+    }
+
     void WriteObject(Slot& s, NavMeshAgent& a, const glm::vec3& navPos) {
         glm::vec3 p(navPos.x, GroundHeight(navPos), navPos.z);
         a.GetTransform().SetPosition(p);
@@ -197,6 +215,7 @@ struct NavMeshWorld::Impl {
         s.crowdIndex = idx;
         std::memcpy(&s.sent, &p, sizeof(p));
         s.sentValid = true;
+        ApplySleep(s, a);
         s.corridor.reset(ref, nearest);
         s.arrived = false;
         a._onNavMesh = true;
@@ -217,6 +236,7 @@ struct NavMeshWorld::Impl {
             const float at[3] = {pos.x, pos.y, pos.z};
             s->crowdIndex = crowd->addAgent(at, &p);
             std::memcpy(&s->sent, &p, sizeof(p));
+            ApplySleep(*s, *a);
         }
     }
 
@@ -560,6 +580,10 @@ bool NavMeshWorld::Warp(NavMeshAgent& a, const glm::vec3& position) {
     return true;
 }
 
+void NavMeshWorld::ApplySleep(NavMeshAgent& a) {
+    if (Impl::Slot* s = _impl->Find(a)) _impl->ApplySleep(*s, a);
+}
+
 std::vector<glm::vec3> NavMeshWorld::PathCorners(NavMeshAgent& a) {
     std::vector<glm::vec3> out;
     Impl::Slot* s = _impl->Find(a);
@@ -613,19 +637,25 @@ void NavMeshWorld::Tick(float dt) {
             m.Place(s, a, objectPos);
             if (s.crowdIndex < 0) continue;
         }
+        if (a._asleep) continue;
         if (a._pathPending) m.Plan(s, a);
 
+        glm::vec3 want = m.Steer(s, a, dt);
+        a._desiredVelocity = want;
         dtCrowdAgentParams p = m.ParamsFor(a);
         const dtCrowdAgent* ag = m.crowd->getAgent(s.crowdIndex);
-        // Avoidance only with company: alone, an agent walks its path exactly.
-        if (ag->nneis > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        // Avoidance only with company and somewhere to go: alone, an agent walks its path exactly,
+        // and one standing still gains nothing from sampling velocities or from separation (both
+        // are held to its wanted speed of 0).
+        if (want == glm::vec3(0))
+            p.updateFlags = 0;
+        else if (ag->nneis > 0)
+            p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         if (!s.sentValid || std::memcmp(&p, &s.sent, sizeof(p)) != 0) {
             m.crowd->updateAgentParameters(s.crowdIndex, &p);
             std::memcpy(&s.sent, &p, sizeof(p));
             s.sentValid = true;
         }
-        glm::vec3 want = m.Steer(s, a, dt);
-        a._desiredVelocity = want;
         const float v[3] = {want.x, 0.0f, want.z};
         m.crowd->requestMoveVelocity(s.crowdIndex, v);
     }
@@ -636,7 +666,7 @@ void NavMeshWorld::Tick(float dt) {
     for (auto& [id, sp] : m.slots) {
         Impl::Slot& s = *sp;
         NavMeshAgent* ap = s.agent.Get();
-        if (!ap || s.crowdIndex < 0) continue;
+        if (!ap || s.crowdIndex < 0 || ap->_asleep) continue;
         NavMeshAgent& a = *ap;
         const dtCrowdAgent* ag = m.crowd->getAgent(s.crowdIndex);
         if (ag->state == DT_CROWDAGENT_STATE_INVALID) {

@@ -61,6 +61,7 @@ public:
     void ResetPath(NavMeshAgent& a);
     bool Warp(NavMeshAgent& a, const glm::vec3& position);
     bool EnsurePlaced(NavMeshAgent& a);
+    void ApplySleep(NavMeshAgent& a);
     std::vector<glm::vec3> PathCorners(NavMeshAgent& a);
 
     void OnPhase(FramePhase phase) override;

@@ -23,6 +23,12 @@ void Enemy::Awake() {
 void Enemy::OnEnable() {
     CharacterBase::OnEnable();
     rg = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+    if (auto* a = navMeshAgent.Get()) a->SetAsleep(false);
+}
+
+void Enemy::OnDisable() {
+    CharacterBase::OnDisable();
+    if (auto* a = navMeshAgent.Get()) a->SetAsleep(true);
 }
 
 void Enemy::Respawn() {

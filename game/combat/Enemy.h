@@ -34,7 +34,9 @@ public:
 
 protected:
     void Awake() override;
+    // Waiting for its wave it sleeps in the crowd: it blocks the way but costs the crowd nothing.
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void DropGem();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "NavTestScene.h"
@@ -233,6 +234,94 @@ TEST_F(NavMeshAgentTest, ManyAgentsOutgrowTheFirstCrowd) {
     for (auto* a : agents) EXPECT_TRUE(Arrived(a)) << a->GetGameObject().GetName();
 }
 
+// ---------------------------------------------------------------- sleeping agents
+
+TEST_F(NavMeshAgentTest, AWalkerSentIntoASleepingGroupStopsAtItsEdgeAndLeavesItWhereItWas) {
+    AddGround();
+    std::vector<engine::NavMeshAgent*> group;
+    for (int i = 0; i < 9; ++i) {
+        group.push_back(AddAgent({static_cast<float>(i % 3) - 1.0f, 0, static_cast<float>(i / 3) - 1.0f}));
+        group.back()->radius = 0.45f;
+        group.back()->SetAsleep(true);
+    }
+    auto* walker = AddAgent({0, 0, -10}, "walker");
+    walker->SetDestination({0, 0, 0});
+    std::vector<glm::vec3> spots;
+    for (auto* a : group) spots.push_back(Pos(a));
+    float closest = 1e9f;
+    StepUntil([] { return false; }, 600,
+              [&] {
+                  for (auto* a : group) closest = std::min(closest, glm::distance(Pos(a), Pos(walker)));
+              });
+    EXPECT_GE(closest, 0.8f * (walker->radius + 0.45f)) << "walked into the group";
+    EXPECT_LT(glm::distance(Pos(walker), glm::vec3(0, 0, -1)), 2.0f) << "came up to the group";
+    for (size_t i = 0; i < group.size(); ++i)
+        EXPECT_EQ(Pos(group[i]), spots[i]) << "sleeper " << i << " moved";
+}
+
+TEST_F(NavMeshAgentTest, AWalkerGoesAroundASleeperStandingInItsWay) {
+    AddGround();
+    auto* sleeper = AddAgent({0, 0, 0}, "sleeper");
+    sleeper->SetAsleep(true);
+    auto* walker = AddAgent({0, 0, -6}, "walker");
+    walker->SetDestination({0, 0, 6});
+    float closest = 1e9f;
+    ASSERT_GT(StepUntil([&] { return Arrived(walker); }, 1500,
+                        [&] { closest = std::min(closest, glm::distance(Pos(sleeper), Pos(walker))); }),
+              0);
+    EXPECT_GE(closest, 0.8f * (sleeper->radius + walker->radius));
+    EXPECT_EQ(Pos(sleeper), glm::vec3(0, 0, 0));
+}
+
+struct SleepCase {
+    const char* name;
+    std::function<void(NavTestScene&, engine::NavMeshAgent*)> meanwhile;
+};
+void PrintTo(const SleepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class NavMeshSleepTest : public NavMeshAgentTest, public ::testing::WithParamInterface<SleepCase> {};
+
+TEST_P(NavMeshSleepTest, ASleeperKeepsSleepingThroughChangesAndWalksItsDestinationOnceWoken) {
+    AddGround();
+    auto* a = AddAgent({0, 0, -5});
+    a->SetAsleep(true);
+    a->SetDestination({0, 0, 5});
+    e.StepFrames(10);
+    GetParam().meanwhile(*this, a);
+    e.StepFrames(2);
+    const glm::vec3 held = Pos(a);
+    e.StepFrames(60);
+    EXPECT_TRUE(a->IsAsleep());
+    EXPECT_EQ(Pos(a), held) << "walked while asleep";
+    EXPECT_EQ(a->Velocity(), glm::vec3(0));
+    a->SetAsleep(false);
+    a->SetDestination({0, 0, 5});
+    EXPECT_GT(StepUntil([&] { return Arrived(a); }, 900), 0);
+    EXPECT_NEAR(glm::distance(Pos(a), glm::vec3(0, 0, 5)), 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, NavMeshSleepTest,
+    ::testing::Values(SleepCase{"nothing", [](NavTestScene&, engine::NavMeshAgent*) {}},
+                      SleepCase{"turned off and on",
+                                [](NavTestScene&, engine::NavMeshAgent* a) {
+                                    a->SetEnabled(false);
+                                    a->SetEnabled(true);
+                                }},
+                      SleepCase{"moved by hand",
+                                [](NavTestScene&, engine::NavMeshAgent* a) {
+                                    a->GetTransform().SetPosition({2, 0, -5});
+                                }},
+                      SleepCase{"the mesh rebuilt",
+                                [](NavTestScene& s, engine::NavMeshAgent*) {
+                                    s.AddBox({15, 0.5f, 15}, {1, 1, 1});
+                                }},
+                      SleepCase{"the crowd outgrown", [](NavTestScene& s, engine::NavMeshAgent*) {
+                                    for (int i = 0; i < 80; ++i)
+                                        s.AddAgent({-18.0f + (i % 10) * 4.0f, 0, 8.0f + (i / 10) * 1.2f});
+                                }}));
+
 // ---------------------------------------------------------------- being moved by others
 
 TEST_F(NavMeshAgentTest, ReEnabledAgentStartsFromWhereItsObjectWasMoved) {
@@ -398,16 +487,25 @@ TEST_F(NavMeshAgentTest, ABuildOverTakenByAChangeIsDroppedForOneOfWhatIsThere) {
 }
 
 TEST_F(NavMeshAgentTest, AgentsThatDoNotWaitForTheWorkerStandUntilItsMeshIsThere) {
-    // When the worker is slower than the main thread (Release builds), the waiting destination is
-    // never walked; no run uses this mode until that is mended.
-    GTEST_SKIP() << "agents that do not wait for the worker can lose their destination";
     World().waitForWorkerBuild = false;
     AddGround();
     auto* a = AddAgent({0, 0, -5});
     World().BuildSoon();
     // Asked for while the worker may still be building: the destination waits and is walked.
     a->SetDestination({0, 0, 5});
-    EXPECT_GT(StepUntil([&] { return Arrived(a); }, 100000), 0);
+    // Frames that do not wait for the worker cost next to nothing, so how many pass before its mesh
+    // is in depends on its speed alone (a Release build runs a hundred thousand of them first):
+    // the wait is bounded in time, not in frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (World().BuildCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+        e.Step(navtest::kFrame);
+        if (World().BuildCount() == 0)
+            ASSERT_EQ(Pos(a), glm::vec3(0, 0, -5)) << "walked before there was a mesh";
+    }
+    ASSERT_EQ(World().BuildCount(), 1) << "the worker's mesh never came in";
+    EXPECT_FALSE(a->PathPending()) << "planned on the frame the mesh came in";
+    EXPECT_TRUE(a->HasPath());
+    EXPECT_GT(StepUntil([&] { return Arrived(a); }, 600), 0);
     EXPECT_NEAR(glm::distance(Pos(a), glm::vec3(0, 0, 5)), 0.0f, 1e-3f);
     EXPECT_EQ(World().BuildCount(), 1);
     EXPECT_FALSE(e.GetLog().Contains("is not on a navigation mesh")) << "a build on the way is no failure";
