@@ -110,13 +110,15 @@ T* BuildBoost(GameObject& bottom, const std::string& name, const std::string& la
     const Theme::Palette& p = Theme::Colors();
     engine::Button* button =
         Theme::Button(bottom, name, ThemeButton::Ad, {440, 130}, {x, -780}, label, ThemeIcon::Ad);
+    // The label shares the button with the ad icon: a size that keeps "Speed x1.5" on one line.
+    if (auto* text = Theme::ButtonLabel(*button)) text->fontSize = 40;
     GameObject& go = button->GetGameObject();
     auto* boost = go.AddComponent<T>();
     boost->button = Ref<engine::Button>(button);
     if (auto* t = go.GetTransform().Find("Icon")) boost->adsIcon = RefOf(t);
-    // On the button's corner: under it lies the banner ad.
+    // On the button's outer corner, clear of the power-up button between the two boosts.
     auto* caption = Theme::Shape(go, name + "Caption", engine::SpriteShape::Pill, Faded(p.dark, 0.9f),
-                                 {140, 48}, {170, 62});
+                                 {140, 48}, {x < 0 ? -170.f : 170.f, 62});
     boost->time = Ref<engine::Label>(Theme::Text(caption->GetGameObject(), name + "Duration", "",
                                                  ThemeText::Caption, ThemeSurface::Dark, {130, 44}));
     auto* running = Theme::Shape(go, name + "Running", engine::SpriteShape::Pill, p.primary, {440, 130});
