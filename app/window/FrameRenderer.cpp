@@ -8,8 +8,7 @@ bool FrameRenderer::Init(const std::string& fontPath, std::string& error, std::s
     if (!_fonts.Open(fontPath, fontMessage)) {
         // Drawing goes on without text.
     }
-    if (!_painter.Init(&_fonts, error)) return false;
-    return _scene.Init(error);
+    return _painter.Init(&_fonts, error);
 }
 
 FrameStats FrameRenderer::Render(engine::Engine& engine, PixelSize window,

@@ -22,9 +22,13 @@ struct FrameStats {
 
 class FrameRenderer {
 public:
-    // Needs a current OpenGL 3.3 context. A font that cannot be loaded is not fatal: fontMessage says
-    // so and text is skipped.
+    // Needs a current OpenGL 3.3 context. Builds what flat frames (the logo's) are drawn with, so the
+    // first frame is soon on screen. A font that cannot be loaded is not fatal: fontMessage says so
+    // and text is skipped.
     bool Init(const std::string& fontPath, std::string& error, std::string& fontMessage);
+    // The 3D scene's programs, for the window to build once its first frame is shown (a frame that
+    // needs them sooner builds them itself); false with the reason when a shader does not build.
+    bool PrepareScene(std::string& error) { return _scene.Prepare(error); }
     FrameStats Render(engine::Engine& engine, PixelSize window,
                       const std::vector<std::shared_ptr<Overlay>>& overlays);
     // The window's framebuffer as RGBA, top row first (call before the buffers are swapped).

@@ -129,7 +129,7 @@ bool IsZeroScale(const glm::mat4& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() = default;
+SceneRenderer::SceneRenderer() : _shadowSize(RenderQuality{}.shadowMapSize) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, m] : _meshes) {
@@ -143,21 +143,29 @@ glm::vec3 SceneRenderer::DefaultLightDirection() {
     return glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f));
 }
 
-bool SceneRenderer::Init(std::string& error) {
-    if (!_lit.Build(kLitVertex, kLitFragment, error)) return false;
-    if (!_depth.Build(kDepthVertex, kDepthFragment, error)) return false;
-    // Proves the framebuffer works; every frame then sizes the map for its renderer and setting.
-    if (!SetShadowMapSize(RenderQuality::Choose(std::string(), false).shadowMapSize)) {
-        error = "the shadow map framebuffer is incomplete";
-        return false;
+bool SceneRenderer::Prepare(std::string& error) {
+    if (_prepared) return true;
+    if (_prepareError.empty()) {
+        bool built = _lit.Build(kLitVertex, kLitFragment, _prepareError) &&
+                     _depth.Build(kDepthVertex, kDepthFragment, _prepareError) &&
+                     _particles.Init(_prepareError) && _trails.Init(_prepareError) &&
+                     _sky.Init(_prepareError);
+        if (built && !EnsureShadowMap()) _prepareError = "the shadow map framebuffer is incomplete";
+        _prepared = _prepareError.empty();
     }
-    if (!_particles.Init(error)) return false;
-    if (!_trails.Init(error)) return false;
-    return _sky.Init(error);
+    if (!_prepared) error = _prepareError;
+    return _prepared;
 }
 
-bool SceneRenderer::SetShadowMapSize(int size) {
-    return _shadow.Size() == size || _shadow.Init(size);
+bool SceneRenderer::NeedsPrograms(engine::Engine& engine) {
+    const engine::RenderRegistry& registry = engine::RenderRegistry::Of(engine);
+    return !registry.Meshes().empty() || !registry.Trails().empty() || !registry.Emitters().empty() ||
+           engine::Atmosphere::Main(engine) != nullptr;
+}
+
+bool SceneRenderer::EnsureShadowMap() {
+    if (_shadow.Size() != _shadowSize) _shadowComplete = _shadow.Init(_shadowSize);
+    return _shadowComplete;
 }
 
 SceneRenderer::GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveShape shape, float ringInner, int& key) {
@@ -238,6 +246,12 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
         return stats;
     }
     stats.camera = true;
+    std::string error;  // kept by Prepare, which the window asks again once its first frame is shown
+    if (!_prepared && (!NeedsPrograms(engine) || !Prepare(error))) {
+        glClearColor(cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return stats;
+    }
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     glm::mat4 view = cam->ViewMatrix();
     glm::mat4 viewProj = cam->ProjectionMatrix(aspect) * view;
@@ -282,7 +296,7 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
     }
 
     // Depth from the sun.
-    bool shadows = (!light || light->shadows) && stats.shadowCasters > 0;
+    bool shadows = (!light || light->shadows) && stats.shadowCasters > 0 && EnsureShadowMap();
     glm::mat4 lightViewProj(1.0f);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

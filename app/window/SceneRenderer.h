@@ -35,10 +35,13 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Needs a current OpenGL 3.3 context; false with the reason when a shader does not build.
-    bool Init(std::string& error);
-    // Replaces the shadow map when its size changes; false when the new one is incomplete.
-    bool SetShadowMapSize(int size);
+    // Builds the 3D programs and the shadow map (needs a current OpenGL 3.3 context); false with
+    // the reason when a shader does not build. A frame with nothing in 3D is drawn without them, so
+    // the window's first frame does not wait for them; the first frame that needs them builds them.
+    bool Prepare(std::string& error);
+    bool IsPrepared() const { return _prepared; }
+    // The shadow map's size from now on: a map of another size is replaced before the next shadows.
+    void SetShadowMapSize(int size) { _shadowSize = size; }
     // Draws into the bound framebuffer, whose size is width × height pixels.
     RenderStats Render(engine::Engine& engine, int width, int height);
 
@@ -67,10 +70,18 @@ private:
         float depth;
     };
 
+    // Whether anything in the scene is drawn with the 3D programs: shapes, a sky, trails, particles.
+    static bool NeedsPrograms(engine::Engine& engine);
+    // The shadow map at the size asked for; false when it cannot be made complete.
+    bool EnsureShadowMap();
     GpuMesh& MeshFor(engine::PrimitiveShape shape, float ringInner, int& key);
     void Upload(GpuMesh& mesh, const std::vector<Instance>& items);
     void DrawInstances(GpuMesh& mesh, const std::vector<Instance>& items);
 
+    bool _prepared = false;
+    std::string _prepareError;  // a failed build is not tried again
+    int _shadowSize;
+    bool _shadowComplete = false;
     ShaderProgram _lit;
     ShaderProgram _depth;
     ShadowMap _shadow;

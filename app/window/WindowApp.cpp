@@ -90,8 +90,9 @@ public:
 
     bool Paused() const { return _minimised && !_fixedSteps; }
 
-    // Steps the game by dt; false when the game quit.
+    // Steps the game by dt; false when the game quit or the renderer could not finish starting.
     bool Step(float dt) {
+        if (!_rendererFailure.empty()) return false;
         PublishScreen(_engine, Drawable(_window));  // the window may be resized or moved to another screen
         engine::Platform& platform = _engine.GetPlatform();
         if (_keepAwakeApplied != static_cast<int>(platform.keepAwake)) {
@@ -116,6 +117,11 @@ public:
 
     void Show() {
         _window.Swap();
+        // The 3D programs are built once the first frame is on screen, which needs none of them.
+        if (!_scenePrepared) {
+            _scenePrepared = true;
+            _renderer.PrepareScene(_rendererFailure);
+        }
         _opener.Reap();
         // The sound device opens once the first frame is on screen, and on a worker.
         if (_sound) _audio.OpenInBackground(std::move(_sound));
@@ -132,6 +138,8 @@ public:
         _engine.GetLog().Info("Sound: " + message);
     }
     void EnableMixerWithSound() { _enableMixer = true; }
+    // Why the renderer could not finish starting; empty while it could.
+    const std::string& RendererFailure() const { return _rendererFailure; }
 
     // Seconds since the previous frame, after waiting for the next frame's time.
     double Pace() { return _pacer.Pace(_engine.GetPlatform().targetFrameRate); }
@@ -143,6 +151,8 @@ private:
     AudioOutput& _audio;
     AudioPull _sound;  // until the device is opened
     bool _enableMixer = false;
+    bool _scenePrepared = false;
+    std::string _rendererFailure;
     std::vector<std::shared_ptr<Overlay>> _overlays;
     InputRouter _router;
     UrlOpener& _opener;
@@ -256,6 +266,10 @@ int RunWindow(const WindowOptions& options) {
     WindowLoop loop(window, renderer, engine, audio, std::move(sound), overlays, opener, fixedSteps);
     if (!options.audio) loop.EnableMixerWithSound();
     int result = options.script ? RunScripted(loop, engine, options) : RunFree(loop, engine, options);
+    if (!loop.RendererFailure().empty()) {
+        std::cerr << "rehearsal: the renderer could not start: " << loop.RendererFailure() << "\n";
+        result = kWindowUnavailable;
+    }
     engine.Quit();
     audio.Close();  // before the engine and its mixer go
     if (auto* mixer = engine.FindSystem<engine::AudioMixer>()) mixer->SetOutputEnabled(false);

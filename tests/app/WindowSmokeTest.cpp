@@ -357,6 +357,16 @@ TEST_F(WindowSmokeTest, TheProbeSceneShowsItsShapesShadowsAndText) {
     EXPECT_FALSE(magenta("uiclipped")) << "the mask did not clip";
 }
 
+// The window's first frame is drawn before it builds its 3D programs; a first frame that has shapes
+// builds them itself.
+TEST_F(WindowSmokeTest, TheFirstFrameOfA3DSceneShowsItsShapesAndTheirShadows) {
+    ASSERT_NO_FATAL_FAILURE(Probe({"--frames", "1"}));
+    const testpng::Image& img = shots["probe"];
+    EXPECT_GT(Look(img, marks["box"], 3).redDominance, 60) << "box centre is not red";
+    Region shadow = Look(img, marks["shadow"], 2), lit = Look(img, marks["lit"], 2);
+    EXPECT_LT(shadow.meanLuma + 20, lit.meanLuma) << "shadow " << shadow.meanLuma << " lit " << lit.meanLuma;
+}
+
 TEST_F(WindowSmokeTest, ALowerResolutionIsScaledUpToFillTheWindow) {
     ASSERT_NO_FATAL_FAILURE(Probe({"--frames", "5", "--resolution", "180x320"}));
     const testpng::Image& img = shots["probe"];
