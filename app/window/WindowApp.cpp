@@ -92,7 +92,11 @@ public:
 
     // Steps the game by dt; false when the game quit or the renderer could not finish starting.
     bool Step(float dt) {
-        if (!_rendererFailure.empty()) return false;
+        // The 3D programs are built once the first frame is on screen: it needs none of them.
+        if (_shown && !_scenePrepared) {
+            _scenePrepared = true;
+            if (!_renderer.PrepareScene(_rendererFailure)) return false;
+        }
         PublishScreen(_engine, Drawable(_window));  // the window may be resized or moved to another screen
         engine::Platform& platform = _engine.GetPlatform();
         if (_keepAwakeApplied != static_cast<int>(platform.keepAwake)) {
@@ -117,11 +121,7 @@ public:
 
     void Show() {
         _window.Swap();
-        // The 3D programs are built once the first frame is on screen, which needs none of them.
-        if (!_scenePrepared) {
-            _scenePrepared = true;
-            _renderer.PrepareScene(_rendererFailure);
-        }
+        _shown = true;
         _opener.Reap();
         // The sound device opens once the first frame is on screen, and on a worker.
         if (_sound) _audio.OpenInBackground(std::move(_sound));
@@ -151,6 +151,7 @@ private:
     AudioOutput& _audio;
     AudioPull _sound;  // until the device is opened
     bool _enableMixer = false;
+    bool _shown = false;  // a frame is on screen
     bool _scenePrepared = false;
     std::string _rendererFailure;
     std::vector<std::shared_ptr<Overlay>> _overlays;
