@@ -5,19 +5,10 @@
 using namespace runner_test;
 
 namespace {
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
-}
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
-}
-// The lines between the n-th pair of a print's output and its "end".
-std::string Block(const std::string& out, int n) {
-    size_t from = 0;
-    for (int i = 0; i < n; ++i) from = out.find("end\n", from) + 4;
-    return out.substr(from, out.find("end\n", from) - from);
 }
 const char* kToStage = "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\n";
 }  // namespace

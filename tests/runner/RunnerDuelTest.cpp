@@ -5,9 +5,6 @@
 using namespace runner_test;
 
 namespace {
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
-}
 std::string Member(const std::string& save, const std::string& key) {
     const auto at = save.find("\"" + key + "\":");
     if (at == std::string::npos) return "<none>";

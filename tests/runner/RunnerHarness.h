@@ -78,4 +78,16 @@ inline RunResult RunHeadless(const std::filesystem::path& dataDir, const std::op
     return r;
 }
 
+// A save or script kept beside the runner tests.
+inline std::string Fixture(const std::string& name) {
+    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
+}
+
+// The lines of the n-th listing a print writes (counted from 0), up to its "end".
+inline std::string Block(const std::string& out, int n) {
+    size_t from = 0;
+    for (int i = 0; i < n; ++i) from = out.find("end\n", from) + 4;
+    return out.substr(from, out.find("end\n", from) - from);
+}
+
 }  // namespace runner_test

@@ -6,15 +6,6 @@ using namespace runner_test;
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
-}
-// The lines between the n-th pair of a print's output and its "end".
-std::string Block(const std::string& out, int n) {
-    size_t from = 0;
-    for (int i = 0; i < n; ++i) from = out.find("end\n", from) + 4;
-    return out.substr(from, out.find("end\n", from) - from);
-}
 bool Lists(const std::string& block, const std::string& control) {
     return block.find("/PlayScreen(Clone)/" + control + "\n") != std::string::npos;
 }

@@ -5,9 +5,6 @@
 using namespace runner_test;
 
 namespace {
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
-}
 const char* kToStage = "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\n";
 // The hits of a `print pet` line ("NAME STATE dmg D hits N").
 long Hits(const std::string& line) {

@@ -5,9 +5,6 @@
 using namespace runner_test;
 
 namespace {
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
-}
 bool Has(const std::string& text, const std::string& what) {
     return text.find(what) != std::string::npos;
 }

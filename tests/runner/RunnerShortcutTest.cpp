@@ -4,21 +4,6 @@
 
 using namespace runner_test;
 
-namespace {
-
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
-}
-
-// The lines of the n-th print's output, up to its "end".
-std::string Block(const std::string& out, int n) {
-    size_t from = 0;
-    for (int i = 0; i < n; ++i) from = out.find("end\n", from) + 4;
-    return out.substr(from, out.find("end\n", from) - from);
-}
-
-}  // namespace
-
 TEST(RunnerShortcut, TheGirlShortcutPutsTheAvatarAtHerSoTheDateButtonShows) {
     auto dir = FreshDir("shortcut-date");
     RunResult r = RunHeadless(

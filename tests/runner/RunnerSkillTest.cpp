@@ -5,9 +5,6 @@
 using namespace runner_test;
 
 namespace {
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
-}
 const char* kToStage = "until scene Gameplay 30\nwait 1\ndebug gate\nuntil scene Wave1 30\nwait 1.5\n";
 int Killed(const std::string& out) {
     const auto at = out.rfind("\"enemyKilled\":");

@@ -6,10 +6,6 @@ using namespace runner_test;
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(REHEARSAL_TEST_DIR) / "runner" / "fixtures" / name).string();
-}
-
 constexpr const char* kToStage = "until scene Gameplay 30\nwait 1\ndebug gate\n";
 
 }  // namespace
