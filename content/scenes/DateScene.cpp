@@ -1,6 +1,7 @@
 #include "content/scenes/DateScene.h"
 
 #include "content/scenes/AvatarTemplates.h"
+#include "content/scenes/ScenePart.h"
 #include "content/scenes/StageSet.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLibrary.h"
@@ -13,15 +14,6 @@ namespace {
 
 constexpr glm::vec3 kAvatarSpot{-1.2f, 0, 0};
 constexpr glm::vec3 kGirlSpot{1.2f, 0, 0};
-
-engine::GameObject* Part(engine::Engine& e, const char* name, engine::GameObject* parent,
-                         engine::PrimitiveShape shape, glm::vec4 color, glm::vec3 at, glm::vec3 scale) {
-    engine::GameObject* go = e.CreateGameObject(name, parent);
-    go->GetTransform().localPosition = at;
-    go->GetTransform().localScale = scale;
-    go->AddComponent<engine::MeshRenderer>(shape, color);
-    return go;
-}
 
 // The girl: a slim rose capsule with a dark head of hair, on the date's own animator.
 game::HumanDate* BuildGirl(engine::Engine& e) {

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "content/scenes/ScenePart.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,15 +29,6 @@ const glm::vec4 kGem{0.3f, 0.82f, 1, 1};
 const glm::vec4 kInk{0.12f, 0.1f, 0.18f, 1};  // the amounts, dark on the light pads
 // A cylinder's axis turned onto the disc's z axis.
 const glm::quat kFaceOut = glm::quat(glm::radians(glm::vec3(90, 0, 0)));
-
-GameObject* Part(engine::Engine& e, const std::string& name, GameObject* parent, PrimitiveShape shape,
-                 glm::vec4 color, glm::vec3 at, glm::vec3 scale) {
-    GameObject* go = e.CreateGameObject(name, parent);
-    go->GetTransform().localPosition = at;
-    go->GetTransform().localScale = scale;
-    go->AddComponent<engine::MeshRenderer>(shape, color);
-    return go;
-}
 
 engine::Label* WorldLabel(engine::Engine& e, GameObject& over, const std::string& name,
                           const std::string& text, glm::vec3 at, int fontSize, glm::vec4 ink) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/scenes/ScenePart.h"
 #include "engine/anim/AnimatorControllerLibrary.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -24,15 +25,6 @@ constexpr float kCanvasScale = 0.01f;
 constexpr glm::vec3 kAnvil{-10, 0, 9};
 const glm::vec4 kSteel{0.62f, 0.66f, 0.72f, 1};
 const glm::vec4 kGold{1.0f, 0.78f, 0.22f, 1};
-
-engine::GameObject* Part(engine::Engine& e, const std::string& name, engine::GameObject* parent,
-                         engine::PrimitiveShape shape, glm::vec4 color, glm::vec3 at, glm::vec3 scale) {
-    engine::GameObject* go = e.CreateGameObject(name, parent);
-    go->GetTransform().localPosition = at;
-    go->GetTransform().localScale = scale;
-    go->AddComponent<engine::MeshRenderer>(shape, color);
-    return go;
-}
 
 engine::GameObject* Spot(engine::Engine& e, const std::string& name, glm::vec3 at, float yawDegrees) {
     engine::GameObject* go = e.CreateGameObject(name);
