@@ -1,7 +1,6 @@
 #include "game/hub/LuckyWheel.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/tween/Tween.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
@@ -74,13 +73,7 @@ void LuckyWheel::Spin() {
         if (auto* w = self.Get()) w->EndSpin();
     };
     auto* wheel = spin.Get();
-    if (!wheel) return done();
-    engine::Tween::KillTweensOf(wheel->GetTransform());
-    wheel->GetTransform().localRotation = glm::quat(1, 0, 0, 0);
-    engine::Tween::RotateLocal(wheel->GetTransform(), {0, 0, _spinDegrees}, LuckyWheelDraw::SpinSeconds,
-                               engine::RotateMode::Add)
-        .SetEase(engine::Ease::OutQuad)
-        .OnComplete(done);
+    LuckyWheelDraw::Spin(wheel ? &wheel->GetTransform() : nullptr, _spinDegrees, done);
 }
 
 void LuckyWheel::EndSpin() {

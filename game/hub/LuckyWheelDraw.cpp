@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/tween/Tween.h"
+
 namespace game {
 
 int LuckyWheelDraw::ValueFor(double r) {
@@ -50,6 +52,15 @@ int LuckyWheelDraw::DrawPrize(const Deal& deal, float giftRate, engine::Random& 
     double p = rng.NextDouble() * 100.0;
     if (p < giftRate) return deal.giftIndex;
     return SliceOf(deal, ValueFor(rng.NextDouble()));
+}
+
+void LuckyWheelDraw::Spin(engine::Transform* wheel, float degrees, std::function<void()> done) {
+    if (!wheel) return done();
+    engine::Tween::KillTweensOf(*wheel);
+    wheel->localRotation = glm::quat(1, 0, 0, 0);
+    engine::Tween::RotateLocal(*wheel, {0, 0, degrees}, SpinSeconds, engine::RotateMode::Add)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete(std::move(done));
 }
 
 }  // namespace game

@@ -2,9 +2,14 @@
 // spin draws, where the wheel stops and how far it turns.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Random.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -35,6 +40,9 @@ public:
     // A whole spin: the prize index by the gift rate (percent) or the value draw.
     static int DrawPrize(const Deal& deal, float giftRate, engine::Random& rng);
     static int DrawTurns(engine::Random& rng) { return rng.Range(5, 8); }
+    // Turns the wheel from rest by `degrees` over SpinSeconds, easing out, then calls `done`
+    // (at once when there is no wheel to turn).
+    static void Spin(engine::Transform* wheel, float degrees, std::function<void()> done);
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/hub/PopupLuckyWheel.h"
 
-#include "engine/tween/Tween.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/config/ConfigManager.h"
@@ -99,13 +98,7 @@ void PopupLuckyWheel::StartSpin(bool free) {
         if (auto* p = self.Get()) p->EndSpin(free);
     };
     auto* wheel = spin.Get();
-    if (!wheel) return done();
-    engine::Tween::KillTweensOf(wheel->GetTransform());
-    wheel->GetTransform().localRotation = glm::quat(1, 0, 0, 0);
-    engine::Tween::RotateLocal(wheel->GetTransform(), {0, 0, _spinDegrees}, LuckyWheelDraw::SpinSeconds,
-                               engine::RotateMode::Add)
-        .SetEase(engine::Ease::OutQuad)
-        .OnComplete(done);
+    LuckyWheelDraw::Spin(wheel ? &wheel->GetTransform() : nullptr, _spinDegrees, done);
 }
 
 void PopupLuckyWheel::EndSpin(bool free) {
