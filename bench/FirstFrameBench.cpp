@@ -3,14 +3,13 @@
 // (xvfb-run); without one these benchmarks report an error and skip.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 
+#include "ChildRun.h"
 #include "app/window/Gl.h"
 #include "app/window/WindowApp.h"
 #include "content/Boot.h"
@@ -80,37 +79,13 @@ bool GameWindow(int frames, Shown* shown) {
     return rc == app::kWindowOk;
 }
 
-// Each run in a child process of its own, as a player's start would be: nothing warmed up by the
-// run before.
+// Each run in a child process of its own.
 bool InChild(bool (*run)(int, Shown*), int frames, Shown& shown, long& peakKb) {
-    int fds[2];
-    if (::pipe(fds) != 0) return false;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        struct {
-            Shown shown;
-            long peak = 0;
-        } out;
-        const bool ok = run(frames, &out.shown);
-        rusage usage{};
-        ::getrusage(RUSAGE_SELF, &usage);
-        out.peak = usage.ru_maxrss;
-        if (ok) (void)!::write(fds[1], &out, sizeof out);
-        ::_exit(ok ? 0 : 1);
-    }
-    ::close(fds[1]);
-    struct {
-        Shown shown;
-        long peak = 0;
-    } in;
-    const bool got = ::read(fds[0], &in, sizeof in) == static_cast<ssize_t>(sizeof in);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    shown = in.shown;
-    peakKb = in.peak;
-    return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bench::ChildResult<Shown> result;
+    const bool ok = bench::InChild<Shown>([&](Shown& out) { return run(frames, &out); }, result);
+    shown = result.out;
+    peakKb = result.peakKb;
+    return ok;
 }
 
 // One iteration: the bare window's first frame, then the game's; the time reported is the game's
