@@ -61,6 +61,15 @@ GameObject* Engine::Instantiate(const Template& t, GameObject* parent) {
     return go;
 }
 
+GameObject* Engine::InstantiateInactive(const Template& t, GameObject* parent) {
+    BeginBatch();
+    GameObject* go = CreateGameObject(t.name + "(Clone)", parent);
+    go->SetActive(false);
+    if (t.build) t.build(*go);
+    EndBatch();
+    return go;
+}
+
 void Engine::Destroy(Object* object) {
     if (!object || !IsAlive(object) || object->_destroyRequested) return;
     object->_destroyRequested = true;
@@ -191,6 +200,7 @@ void Engine::QueueStart(Component& c) {
 }
 
 void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
+    ++_activityChanges;
     // Objects whose own flag is off stay inactive whatever their parents do. The root itself is
     // affected even when its own flag was just cleared: that is what deactivates it.
     std::vector<Ref<GameObject>> affected;
@@ -204,26 +214,39 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (GameObject* ch = it->Get()) stack.push_back(ch);
     }
+    if (nowActive) {
+        ActivateHooks(affected);
+        return;
+    }
     for (auto& ref : affected) {
         GameObject* go = ref.Get();
         if (!go) continue;
         std::vector<Ref<Component>> comps;
         for (auto& c : go->_components) comps.emplace_back(c.get());
-        if (nowActive) {
-            if (!go->ActiveInHierarchy()) continue;
-            for (auto& r : comps)
-                if (Component* c = r.Get(); c && !(_batchDepth > 0 && !c->_awoken)) Awaken(*c);
-            for (auto& r : comps)
-                if (Component* c = r.Get(); c && c->_awoken && c->_enabled && go->ActiveInHierarchy())
-                    EnableHook(*c);
-        } else {
-            for (auto& r : comps)
-                if (Component* c = r.Get()) {
-                    _routines->StopAllOf(*c);
-                    DisableHook(*c);
-                }
-        }
+        for (auto& r : comps)
+            if (Component* c = r.Get()) {
+                _routines->StopAllOf(*c);
+                DisableHook(*c);
+            }
     }
+}
+
+void Engine::ActivateHooks(const std::vector<Ref<GameObject>>& affected) {
+    // As for a fresh instance: everything that comes alive wakes before anything is enabled, so a
+    // parent's enable may use its children even when the subtree was built inactive. Every affected
+    // object is active until a hook changes what is active; only then is each one asked again.
+    const uint64_t changes = _activityChanges;
+    auto active = [&](Component& c) {
+        return _activityChanges == changes || c.GetGameObject().ActiveInHierarchy();
+    };
+    std::vector<Ref<Component>> comps;
+    for (auto& ref : affected)
+        if (GameObject* go = ref.Get())
+            for (auto& c : go->_components) comps.emplace_back(c.get());
+    for (auto& r : comps)
+        if (Component* c = r.Get(); c && !(_batchDepth > 0 && !c->_awoken) && active(*c)) Awaken(*c);
+    for (auto& r : comps)
+        if (Component* c = r.Get(); c && c->_awoken && c->_enabled && active(*c)) EnableHook(*c);
 }
 
 void Engine::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {

@@ -70,6 +70,9 @@ public:
     // --- objects ---
     GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
     GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
+    // Built with its own active flag off: nothing in it wakes or enables until it is activated, so
+    // costly content can be made ahead of the frame that shows it.
+    GameObject* InstantiateInactive(const Template& t, GameObject* parent = nullptr);
     // Takes effect at the end of the frame.
     void Destroy(Object* object);
     void DontDestroyOnLoad(GameObject* object);
@@ -187,6 +190,7 @@ private:
     void OnComponentAttached(Component& c);
     void Awaken(Component& c);
     void EnableHook(Component& c);
+    void ActivateHooks(const std::vector<Ref<GameObject>>& affected);
     void DisableHook(Component& c);
     void OnHierarchyActiveChanged(GameObject& root, bool nowActive);
     void QueueStart(Component& c);
@@ -229,6 +233,7 @@ private:
     std::vector<PendingLoad> _pendingLoads;
     std::vector<std::shared_ptr<AsyncOperation>> _pendingUnloads;
     int _loadFrames = 6;
+    uint64_t _activityChanges = 0;  // counts changes of what is active in the hierarchy
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::unordered_map<std::type_index, EngineSystem*> _systemIndex;

@@ -68,32 +68,38 @@ engine::Canvas* GUIManager::GetRootByType(PanelType kind) const {
     }
 }
 
-UIPanel* GUIManager::NewPanel(UiPanelType id) {
-    PanelType kind = GameHelper::GetPanelType(id);
-    UIPanel* panel = nullptr;
+UIPanel* GUIManager::BuiltPanel(UiPanelType id) {
     auto cached = _initiedPanels.find(id);
-    if (cached != _initiedPanels.end()) panel = cached->second.Get();
-    if (panel && panel->GetGameObject().IsDestroyRequested())
-        panel = nullptr;  // cleared away: build it again
-    if (!panel) {
-        const engine::Template* tmpl = GetTemplate(id);
-        engine::Canvas* layer = GetRootByType(kind);
-        if (!tmpl || !layer) {
-            GetEngine().GetLog().Error(
-                "No panel can be shown for " + ToString(id) +
-                (tmpl ? ": its name selects no layer" : ": there is no template for it"));
-            return nullptr;
-        }
-        engine::GameObject* go = GetEngine().Instantiate(*tmpl, &layer->GetGameObject());
-        panel = go->GetComponent<UIPanel>();
-        if (!panel || panel->GetId() != id) {
-            GetEngine().GetLog().Error("The template " + tmpl->name + " does not build a panel of that type");
-            GetEngine().Destroy(go);
-            return nullptr;
-        }
-        _initiedPanels[id] = engine::Ref<UIPanel>(panel);
+    UIPanel* panel = cached != _initiedPanels.end() ? cached->second.Get() : nullptr;
+    if (panel && !panel->GetGameObject().IsDestroyRequested()) return panel;
+    // Built inactive: it wakes when it is first shown, not while it is made.
+    const engine::Template* tmpl = GetTemplate(id);
+    engine::Canvas* layer = GetRootByType(GameHelper::GetPanelType(id));
+    if (!tmpl || !layer) {
+        GetEngine().GetLog().Error("No panel can be shown for " + ToString(id) +
+                                   (tmpl ? ": its name selects no layer" : ": there is no template for it"));
+        return nullptr;
     }
+    engine::GameObject* go = GetEngine().InstantiateInactive(*tmpl, &layer->GetGameObject());
+    panel = go->GetComponent<UIPanel>();
+    if (!panel || panel->GetId() != id) {
+        GetEngine().GetLog().Error("The template " + tmpl->name + " does not build a panel of that type");
+        GetEngine().Destroy(go);
+        return nullptr;
+    }
+    _initiedPanels[id] = engine::Ref<UIPanel>(panel);
+    return panel;
+}
 
+void GUIManager::Prebuild(UiPanelType id) {
+    // One that cannot be built says so when it is shown, not here.
+    if (GetTemplate(id) && GetRootByType(GameHelper::GetPanelType(id))) BuiltPanel(id);
+}
+
+UIPanel* GUIManager::NewPanel(UiPanelType id) {
+    UIPanel* panel = BuiltPanel(id);
+    if (!panel) return nullptr;
+    const PanelType kind = GameHelper::GetPanelType(id);
     switch (kind) {
         case PanelType::Notification:
             if (!Showing(_showingNotifications, panel)) _showingNotifications.emplace_back(panel);
@@ -196,6 +202,9 @@ void GUIManager::GoBackLastScreen() {
 }
 
 void GUIManager::StartLoading() {
+    // The game's screen is the heaviest panel; made while the loading cover is up, the frame that
+    // reveals the next scene only shows it.
+    Prebuild(UiPanelType::PlayScreen);
     if (UILoading* l = loadingUi.Get()) {
         if (engine::Canvas* c = l->root.Get()) c->GetGameObject().SetActive(true);
         if (engine::Slider* bar = l->progressBar.Get()) bar->SetValue(0);

@@ -52,6 +52,8 @@ public:
     // registered as showing. Its appearance is the caller's (the panel's Show). Nothing, with an
     // error logged, for a type without a template or a layer.
     UIPanel* NewPanel(UiPanelType id);
+    // Builds the panel of `id` ahead of its first show, inactive and not registered as showing.
+    void Prebuild(UiPanelType id);
     const engine::Template* GetTemplate(UiPanelType id) const;
     void Dismiss(UIPanel* panel);
     void CheckPopupQueue();
@@ -99,6 +101,8 @@ protected:
     void Awake() override;
 
 private:
+    // The panel of `id`, cached or built inactive; nothing, with an error logged, when it cannot be.
+    UIPanel* BuiltPanel(UiPanelType id);
     bool Showing(const std::vector<engine::Ref<UIPanel>>& list, const UIPanel* panel) const;
     void ActivateTutorial();
 

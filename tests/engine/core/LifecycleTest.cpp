@@ -45,6 +45,57 @@ TEST(Lifecycle, InstantiateRunsAllCreationHooksThenEnableHooksBeforeReturning) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update"}));
 }
 
+// A parent with a recorder "p" and two children with "c1" and "c2"; the parent's switch turns its
+// first child off when it wakes, when asked to.
+struct ChildSwitch : Component {
+    Ref<GameObject> target;
+    void Awake() override {
+        if (GameObject* t = target.Get()) t->SetActive(false);
+    }
+};
+
+Template FamilyTemplate(std::vector<std::string>& journal, bool switchFirstChildOff) {
+    return Template{"Family", [&journal, switchFirstChildOff](GameObject& go) {
+                        auto record = [&journal](GameObject& on, const std::string& id) {
+                            auto* r = on.AddComponent<Recorder>();
+                            r->journal = &journal;
+                            r->id = id;
+                        };
+                        Engine& e = go.GetEngine();
+                        GameObject* first = e.CreateGameObject("first", &go);
+                        GameObject* second = e.CreateGameObject("second", &go);
+                        if (switchFirstChildOff)
+                            go.AddComponent<ChildSwitch>()->target = Ref<GameObject>(first);
+                        record(go, "p");
+                        record(*first, "c1");
+                        record(*second, "c2");
+                    }};
+}
+
+TEST(Lifecycle, AnInactiveInstanceWakesWholeBeforeAnythingIsEnabledWhenActivated) {
+    Engine engine;
+    std::vector<std::string> journal;
+    GameObject* go = engine.InstantiateInactive(FamilyTemplate(journal, false));
+    EXPECT_FALSE(go->ActiveSelf());
+    engine.StepFrames(2);
+    EXPECT_TRUE(journal.empty()) << "nothing runs while it waits to be shown";
+    go->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "c1:awake", "c2:awake", "p:enable", "c1:enable",
+                                                 "c2:enable"}));
+    journal.clear();
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:start", "c1:start", "c2:start", "p:update", "c1:update",
+                                                 "c2:update"}));
+}
+
+TEST(Lifecycle, WhatAHookTurnsOffWhileASubtreeComesAliveGetsNoHooks) {
+    Engine engine;
+    std::vector<std::string> journal;
+    GameObject* go = engine.InstantiateInactive(FamilyTemplate(journal, true));
+    go->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "c2:awake", "p:enable", "c2:enable"}));
+}
+
 TEST(Lifecycle, StartWaitsWhileDisabledAndRunsBeforeTheFirstUpdate) {
     Engine engine;
     std::vector<std::string> journal;

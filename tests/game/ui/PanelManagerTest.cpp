@@ -268,6 +268,29 @@ TEST_F(PanelTest, LoadingOverlayFollowsTheSceneLoadSignals) {
     EXPECT_EQ(gui->root.Get()->worldCamera.Get(), nullptr) << "a destroyed camera is dropped";
 }
 
+TEST_F(PanelTest, TheLoadingCoverBuildsThePlayScreenAheadAndItsFirstShowUsesIt) {
+    engine::Canvas* screens = gui->layerScreen.Get();
+    evm->OnStartLoadScene.Dispatch();
+    game::UIPanel* built = gui->GetPanel(UiPanelType::PlayScreen);
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->GetGameObject().ActiveSelf()) << "made ahead, not shown";
+    EXPECT_EQ(Play::Instance(), nullptr);
+    EXPECT_EQ(gui->GetCurrentScreen(), nullptr);
+    EXPECT_TRUE(gui->ShownPanels().empty());
+    evm->OnStartLoadScene.Dispatch();
+    EXPECT_EQ(screens->GetTransform().ChildCount(), 1) << "built once";
+
+    evm->OnFinishLoadScene.Dispatch();
+    Play* play = Play::Show();
+    EXPECT_EQ(play, built);
+    EXPECT_EQ(play->appears, 1);
+    EXPECT_EQ(play->inits, 1);
+    EXPECT_EQ(gui->GetCurrentScreen(), play);
+    EXPECT_EQ(screens->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(query.Tap("PlayScreen(Clone)/BtnClose"), engine::UiQueryStatus::Ok) << "its events are live";
+    EXPECT_EQ(play->closes, 1);
+}
+
 TEST_F(PanelTest, TutorialHoleFormsPlaceTheHolesAndTheHand) {
     game::TutorialPanel* tut = gui->tutorialPanel.Get();
     ASSERT_NE(tut, nullptr);
