@@ -154,8 +154,6 @@ void Engine::Unlist(Component& c) {
 
 void Engine::OnComponentAttached(Component& c) {
     _registry.Register(c, *this);
-    ListAdd(_updatables, &Component::_updateIndex, c);
-    ListAdd(_lateUpdatables, &Component::_lateUpdateIndex, c);
     if (_batchDepth > 0) {
         _batchPending.emplace_back(&c);
         return;
@@ -185,6 +183,10 @@ void Engine::Awaken(Component& c) {
 void Engine::EnableHook(Component& c) {
     if (c._enableHookCalled || c._destroyed) return;
     c._enableHookCalled = true;
+    // Only what is enabled is walked each frame (a scene keeps many parts switched off); listed
+    // before the hook, so a component that switches itself off in it leaves again.
+    if (c._updateOverridden) ListAdd(_updatables, &Component::_updateIndex, c);
+    if (c._lateUpdateOverridden) ListAdd(_lateUpdatables, &Component::_lateUpdateIndex, c);
     c.OnEnable();
     if (!c._started) QueueStart(c);
 }
@@ -193,6 +195,12 @@ void Engine::DisableHook(Component& c) {
     if (!c._enableHookCalled) return;
     c._enableHookCalled = false;
     c.OnDisable();
+    // During a walk the lists keep their order: a removal there would swap an unvisited component
+    // into a visited place. The walk skips it, and it leaves when the walk is over.
+    if (_walkingUpdates)
+        _unlistAfterWalk.emplace_back(&c);
+    else
+        Unlist(c);
 }
 
 void Engine::QueueStart(Component& c) {
@@ -351,9 +359,10 @@ void Engine::RunUpdates(bool late) {
     bool Component::*overridden = late ? &Component::_lateUpdateOverridden : &Component::_updateOverridden;
     // Index walk: hooks may add components. One found not to override the hook leaves the list,
     // and the component swapped into its place is visited next.
+    _walkingUpdates = true;
     for (size_t i = 0; i < list.size();) {
         Component* c = list[i];
-        if (c->_destroyed || !c->_started || !c->IsActiveAndEnabled()) {
+        if (c->_destroyed || !c->_started || !c->_enableHookCalled) {
             ++i;
             continue;
         }
@@ -366,6 +375,11 @@ void Engine::RunUpdates(bool late) {
         else
             ++i;
     }
+    _walkingUpdates = false;
+    std::vector<Ref<Component>> disabled = std::move(_unlistAfterWalk);
+    _unlistAfterWalk.clear();
+    for (auto& r : disabled)
+        if (Component* c = r.Get(); c && !c->_enableHookCalled) Unlist(*c);
 }
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {

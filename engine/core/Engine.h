@@ -242,6 +242,8 @@ private:
     bool _walking = false;
     double _fixedAccumulator = 0;  // scaled seconds not yet stepped
     std::vector<Component*> _updatables;
+    bool _walkingUpdates = false;
+    std::vector<Ref<Component>> _unlistAfterWalk;
     std::vector<Component*> _lateUpdatables;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<Object>> _destroyQueue;

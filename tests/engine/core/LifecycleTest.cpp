@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Engine.h"
 
 using namespace engine;
@@ -169,6 +172,58 @@ TEST(Lifecycle, ComponentWithoutUpdateIsDroppedFromTheFrameWalk) {
     auto* q = engine.CreateGameObject("q")->AddComponent<Quiet>();
     engine.StepFrames(5);
     EXPECT_EQ(q->starts, 1);
+}
+
+// Components switched off mid-walk, on or off again later: every one still enabled is updated
+// exactly once a frame, and only those.
+TEST(Lifecycle, SwitchingComponentsOffDuringTheWalkSkipsNoOtherComponent) {
+    struct Updater : Component {
+        std::vector<std::string>* journal = nullptr;
+        std::string id;
+        std::function<void()> onUpdate;
+        void Update() override {
+            journal->push_back(id);
+            if (onUpdate) onUpdate();
+        }
+    };
+    Engine engine;
+    std::vector<std::string> journal;
+    std::vector<Updater*> u;
+    for (const char* id : {"a", "b", "c", "d"}) {
+        auto* c = engine.CreateGameObject(id)->AddComponent<Updater>();
+        c->journal = &journal;
+        c->id = id;
+        u.push_back(c);
+    }
+    engine.Step(1 / 60.f);
+    journal.clear();
+    // c switches off a, which is behind it in the walk, and hides b's object.
+    u[2]->onUpdate = [&] {
+        u[0]->SetEnabled(false);
+        u[1]->GetGameObject().SetActive(false);
+        u[2]->onUpdate = nullptr;
+    };
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "d"}));
+    journal.clear();
+    engine.Step(1 / 60.f);
+    std::sort(journal.begin(), journal.end());
+    EXPECT_EQ(journal, (std::vector<std::string>{"c", "d"}));
+    journal.clear();
+    u[0]->SetEnabled(true);
+    u[1]->GetGameObject().SetActive(true);
+    engine.Step(1 / 60.f);
+    std::sort(journal.begin(), journal.end());
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "d"})) << "back in the walk";
+    // Switched off and on again within one walk: still updated once a frame.
+    journal.clear();
+    u[3]->onUpdate = [&] {
+        u[0]->SetEnabled(false);
+        u[0]->SetEnabled(true);
+        u[3]->onUpdate = nullptr;
+    };
+    engine.StepFrames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a"), 2);
 }
 
 TEST(Lifecycle, QuitRunsQuitHooksAndSavesPreferences) {
