@@ -208,7 +208,6 @@ void Engine::QueueStart(Component& c) {
 }
 
 void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
-    ++_activityChanges;
     // Objects whose own flag is off stay inactive whatever their parents do. The root itself is
     // affected even when its own flag was just cleared: that is what deactivates it.
     std::vector<Ref<GameObject>> affected;
@@ -217,6 +216,7 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
         GameObject* go = stack.back();
         stack.pop_back();
         if (go != &root && !go->_activeSelf) continue;
+        go->_activeInHierarchy = nowActive;
         affected.emplace_back(go);
         auto& children = go->GetTransform().GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -241,16 +241,12 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
 
 void Engine::ActivateHooks(const std::vector<Ref<GameObject>>& affected) {
     // As for a fresh instance: everything that comes alive wakes before anything is enabled, so a
-    // parent's enable may use its children even when the subtree was built inactive. Every affected
-    // object is active until a hook changes what is active; only then is each one asked again.
-    const uint64_t changes = _activityChanges;
-    auto active = [&](Component& c) {
-        return _activityChanges == changes || c.GetGameObject().ActiveInHierarchy();
-    };
+    // parent's enable may use its children even when the subtree was built inactive.
     std::vector<Ref<Component>> comps;
     for (auto& ref : affected)
         if (GameObject* go = ref.Get())
             for (auto& c : go->_components) comps.emplace_back(c.get());
+    auto active = [](Component& c) { return c.GetGameObject().ActiveInHierarchy(); };
     for (auto& r : comps)
         if (Component* c = r.Get(); c && !(_batchDepth > 0 && !c->_awoken) && active(*c)) Awaken(*c);
     for (auto& r : comps)

@@ -233,7 +233,6 @@ private:
     std::vector<PendingLoad> _pendingLoads;
     std::vector<std::shared_ptr<AsyncOperation>> _pendingUnloads;
     int _loadFrames = 6;
-    uint64_t _activityChanges = 0;  // counts changes of what is active in the hierarchy
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::unordered_map<std::type_index, EngineSystem*> _systemIndex;

@@ -11,18 +11,26 @@ GameObject::GameObject(std::string name) : _transform(*this) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* go = this; go; go = go->_transform.GetParent())
-        if (!go->_activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = _transform.GetParent();
+    const bool now = _activeSelf && (!parent || parent->_activeInHierarchy);
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    for (auto& c : _transform.GetChildren())
+        if (GameObject* child = c.Get()) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    bool was = ActiveInHierarchy();
     _activeSelf = active;
-    bool now = ActiveInHierarchy();
-    if (was != now && IsRegistered()) GetEngine().OnHierarchyActiveChanged(*this, now);
+    const GameObject* parent = _transform.GetParent();
+    const bool now = active && (!parent || parent->_activeInHierarchy);
+    if (now == _activeInHierarchy) return;
+    // The engine marks the subtree as it tells its components.
+    if (IsRegistered())
+        GetEngine().OnHierarchyActiveChanged(*this, now);
+    else
+        RefreshActiveInHierarchy();
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {

@@ -22,7 +22,8 @@ public:
     const Transform& GetTransform() const { return _transform; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and reparenting, so asking costs nothing.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     const std::string& GetTag() const { return _tag; }
@@ -75,12 +76,15 @@ private:
     friend class Scene;
     friend class Transform;
     void AttachComponent(std::unique_ptr<Component> c);
+    // Recomputes whether this object and, where that changed, its subtree are active.
+    void RefreshActiveInHierarchy();
 
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     Scene* _scene = nullptr;
     size_t _sceneIndex = 0;  // place in the scene's object list
 };

@@ -83,8 +83,12 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
         localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                                ps.z != 0 ? ws.z / ps.z : ws.z);
     }
-    bool nowActive = _owner.ActiveInHierarchy();
-    if (wasActive != nowActive) _owner.GetEngine().OnHierarchyActiveChanged(_owner, nowActive);
+    const bool nowActive = _owner.ActiveSelf() && (!parent || parent->ActiveInHierarchy());
+    if (wasActive == nowActive) return;
+    if (_owner.IsRegistered())
+        _owner.GetEngine().OnHierarchyActiveChanged(_owner, nowActive);
+    else
+        _owner.RefreshActiveInHierarchy();
 }
 
 glm::mat4 Transform::LocalToWorld() const {

@@ -130,6 +130,40 @@ TEST(Lifecycle, InactiveObjectGetsNoHooksUntilActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable"}));
 }
 
+// Whether an object is active in the hierarchy follows every ancestor, through switches, through
+// moves between parents, and for objects whose own flag is off.
+TEST(Lifecycle, ActiveInHierarchyFollowsEveryAncestor) {
+    Engine engine;
+    GameObject* root = engine.CreateGameObject("root");
+    GameObject* mid = engine.CreateGameObject("mid", root);
+    GameObject* leaf = engine.CreateGameObject("leaf", mid);
+    GameObject* off = engine.CreateGameObject("off", mid);
+    off->SetActive(false);
+    GameObject* hidden = engine.CreateGameObject("hidden");
+    hidden->SetActive(false);
+    auto state = [&] {
+        std::string s;
+        for (GameObject* go : {root, mid, leaf, off}) s += go->ActiveInHierarchy() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(state(), "1110");
+    root->SetActive(false);
+    EXPECT_EQ(state(), "0000");
+    mid->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(state(), "1000");
+    mid->SetActive(true);
+    off->SetActive(true);
+    EXPECT_EQ(state(), "1111");
+    mid->GetTransform().SetParent(hidden);
+    EXPECT_EQ(state(), "1000") << "moved under a hidden parent";
+    hidden->SetActive(true);
+    EXPECT_EQ(state(), "1111");
+    hidden->SetActive(false);
+    mid->GetTransform().SetParent(root);
+    EXPECT_EQ(state(), "1111") << "moved back out";
+}
+
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     Engine engine;
     std::vector<std::string> journal;
