@@ -209,43 +209,34 @@ void Engine::QueueStart(Component& c) {
 
 void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
     // Objects whose own flag is off stay inactive whatever their parents do. The root itself is
-    // affected even when its own flag was just cleared: that is what deactivates it.
-    std::vector<Ref<GameObject>> affected;
+    // affected even when its own flag was just cleared: that is what deactivates it. Every object
+    // is marked before any hook runs, so hooks see the hierarchy as it now is.
+    std::vector<Ref<Component>> comps;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
         if (go != &root && !go->_activeSelf) continue;
         go->_activeInHierarchy = nowActive;
-        affected.emplace_back(go);
+        for (auto& c : go->_components) comps.emplace_back(c.get());
         auto& children = go->GetTransform().GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (GameObject* ch = it->Get()) stack.push_back(ch);
     }
     if (nowActive) {
-        ActivateHooks(affected);
+        ActivateHooks(comps);
         return;
     }
-    for (auto& ref : affected) {
-        GameObject* go = ref.Get();
-        if (!go) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : go->_components) comps.emplace_back(c.get());
-        for (auto& r : comps)
-            if (Component* c = r.Get()) {
-                _routines->StopAllOf(*c);
-                DisableHook(*c);
-            }
-    }
+    for (auto& r : comps)
+        if (Component* c = r.Get()) {
+            _routines->StopAllOf(*c);
+            DisableHook(*c);
+        }
 }
 
-void Engine::ActivateHooks(const std::vector<Ref<GameObject>>& affected) {
+void Engine::ActivateHooks(const std::vector<Ref<Component>>& comps) {
     // As for a fresh instance: everything that comes alive wakes before anything is enabled, so a
     // parent's enable may use its children even when the subtree was built inactive.
-    std::vector<Ref<Component>> comps;
-    for (auto& ref : affected)
-        if (GameObject* go = ref.Get())
-            for (auto& c : go->_components) comps.emplace_back(c.get());
     auto active = [](Component& c) { return c.GetGameObject().ActiveInHierarchy(); };
     for (auto& r : comps)
         if (Component* c = r.Get(); c && !(_batchDepth > 0 && !c->_awoken) && active(*c)) Awaken(*c);

@@ -190,7 +190,7 @@ private:
     void OnComponentAttached(Component& c);
     void Awaken(Component& c);
     void EnableHook(Component& c);
-    void ActivateHooks(const std::vector<Ref<GameObject>>& affected);
+    void ActivateHooks(const std::vector<Ref<Component>>& comps);
     void DisableHook(Component& c);
     void OnHierarchyActiveChanged(GameObject& root, bool nowActive);
     void QueueStart(Component& c);
