@@ -18,7 +18,7 @@ FrameStats FrameRenderer::Render(engine::Engine& engine, PixelSize window,
     // The game asks for 30 fps when the player chose the lighter graphics setting.
     const bool high = !(platform.targetFrameRate > 0 && platform.targetFrameRate < 60);
     const RenderQuality quality = RenderQuality::Choose(_glRenderer, high);
-    _scene.SetShadowMapSize(quality.shadowMapSize);
+    _scene.SetShadowMap(quality.shadowMapSize, quality.shadowDepthBits);
     if (quality.msaaSamples > 0)
         glEnable(GL_MULTISAMPLE);
     else

@@ -129,7 +129,8 @@ bool IsZeroScale(const glm::mat4& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : _shadowSize(RenderQuality{}.shadowMapSize) {}
+SceneRenderer::SceneRenderer()
+    : _shadowSize(RenderQuality{}.shadowMapSize), _shadowBits(RenderQuality{}.shadowDepthBits) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, m] : _meshes) {
@@ -164,7 +165,8 @@ bool SceneRenderer::NeedsPrograms(engine::Engine& engine) {
 }
 
 bool SceneRenderer::EnsureShadowMap() {
-    if (_shadow.Size() != _shadowSize) _shadowComplete = _shadow.Init(_shadowSize);
+    if (_shadow.Size() != _shadowSize || _shadow.DepthBits() != _shadowBits)
+        _shadowComplete = _shadow.Init(_shadowSize, _shadowBits);
     return _shadowComplete;
 }
 
