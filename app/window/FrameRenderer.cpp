@@ -8,7 +8,9 @@ bool FrameRenderer::Init(const std::string& fontPath, std::string& error, std::s
     if (!_fonts.Open(fontPath, fontMessage)) {
         // Drawing goes on without text.
     }
-    return _painter.Init(&_fonts, error);
+    if (!_unlit.Build(error)) return false;
+    _painter.Init(&_fonts, &_unlit);
+    return true;
 }
 
 FrameStats FrameRenderer::Render(engine::Engine& engine, PixelSize window,

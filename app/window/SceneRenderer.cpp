@@ -129,8 +129,10 @@ bool IsZeroScale(const glm::mat4& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer()
-    : _shadowSize(RenderQuality{}.shadowMapSize), _shadowBits(RenderQuality{}.shadowDepthBits) {}
+SceneRenderer::SceneRenderer(UnlitProgram& unlit)
+    : _shadowSize(RenderQuality{}.shadowMapSize),
+      _shadowBits(RenderQuality{}.shadowDepthBits),
+      _unlit(unlit) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, m] : _meshes) {
@@ -148,9 +150,11 @@ bool SceneRenderer::Prepare(std::string& error) {
     if (_prepared) return true;
     if (_prepareError.empty()) {
         bool built = _lit.Build(kLitVertex, kLitFragment, _prepareError) &&
-                     _depth.Build(kDepthVertex, kDepthFragment, _prepareError) &&
-                     _particles.Init(_prepareError) && _trails.Init(_prepareError) &&
-                     _sky.Init(_prepareError);
+                     _depth.Build(kDepthVertex, kDepthFragment, _prepareError) && _sky.Init(_prepareError);
+        if (built) {
+            _particles.Init(_unlit);
+            _trails.Init(_unlit);
+        }
         if (built && !EnsureShadowMap()) _prepareError = "the shadow map framebuffer is incomplete";
         _prepared = _prepareError.empty();
     }

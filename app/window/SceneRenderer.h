@@ -14,6 +14,7 @@
 #include "app/window/ShadowMap.h"
 #include "app/window/SkyDrawer.h"
 #include "app/window/TrailDrawer.h"
+#include "app/window/UnlitProgram.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -30,7 +31,8 @@ struct RenderStats {
 
 class SceneRenderer {
 public:
-    SceneRenderer();
+    // Trails and particles are drawn with unlit, which must be built before Prepare.
+    explicit SceneRenderer(UnlitProgram& unlit);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -91,6 +93,7 @@ private:
     ShaderProgram _depth;
     ShadowMap _shadow;
     SkyDrawer _sky;
+    UnlitProgram& _unlit;
     ParticleDrawer _particles;
     TrailDrawer _trails;
     std::map<int, GpuMesh> _meshes;

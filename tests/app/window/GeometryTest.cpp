@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
+#include "app/window/ParticleDrawer.h"
 #include "app/window/PrimitiveMesh.h"
 #include "app/window/RenderTarget.h"
 #include "app/window/ShadowMap.h"
@@ -178,6 +179,28 @@ TEST(TrailDrawerTest, RibbonsNarrowAndFadeFromTheHeadAndFaceTheEye) {
     // The oldest point has aged 0.8 of the trail's time.
     EXPECT_NEAR(out[0].color.a, 0.2f, 1e-4f);
     EXPECT_NEAR(std::abs(out[0].position.z - out[1].position.z), 0.4f * 0.2f, 1e-4f);
+    // Ribbons are solid: they sample the sprite where it is opaque.
+    for (const app::TrailVertex& v : out) EXPECT_EQ(v.uv, app::UnlitProgram::SolidUv());
+}
+
+TEST(ParticleDrawerTest, BillboardsAreTheirSizeAcrossFacingTheCameraWithTheRoundSpriteOnThem) {
+    std::vector<app::UnlitVertex> out;
+    const glm::vec3 centre(1, 2, 3), right(1, 0, 0), up(0, 0, 1);
+    app::ParticleDrawer::AddBillboard(centre, 0.5f, glm::vec4(1, 0, 0, 0.5f), right, up, out);
+    ASSERT_EQ(out.size(), 6u);  // two triangles
+    for (const app::UnlitVertex& v : out) {
+        glm::vec3 d = v.position - centre;
+        EXPECT_NEAR(d.y, 0.0f, 1e-6f);  // in the plane of right and up
+        EXPECT_NEAR(std::abs(d.x), 0.25f, 1e-6f);
+        EXPECT_NEAR(std::abs(d.z), 0.25f, 1e-6f);
+        // The sprite's uv runs 0..1 with right and up.
+        EXPECT_EQ(v.uv, glm::vec2(d.x > 0 ? 1 : 0, d.z > 0 ? 1 : 0));
+        EXPECT_EQ(v.color, glm::vec4(1, 0, 0, 0.5f));
+    }
+    // The sprite is opaque in its middle (where ribbons sample it) and clear at its rim and corners.
+    EXPECT_EQ(app::UnlitProgram::SpriteAlpha(app::UnlitProgram::SolidUv() * 2.0f - 1.0f), 1.0f);
+    EXPECT_EQ(app::UnlitProgram::SpriteAlpha({1, 0}), 0.0f);
+    EXPECT_EQ(app::UnlitProgram::SpriteAlpha({1, 1}), 0.0f);
 }
 
 }  // namespace
