@@ -150,8 +150,9 @@ bool SceneRenderer::Prepare(std::string& error) {
     if (_prepared) return true;
     if (_prepareError.empty()) {
         bool built = _lit.Build(kLitVertex, kLitFragment, _prepareError) &&
-                     _depth.Build(kDepthVertex, kDepthFragment, _prepareError) && _sky.Init(_prepareError);
+                     _depth.Build(kDepthVertex, kDepthFragment, _prepareError);
         if (built) {
+            _sky.Init(_unlit);
             _particles.Init(_unlit);
             _trails.Init(_unlit);
         }
@@ -365,6 +366,7 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
     if (air) {
         _sky.Draw(*air, viewProj, eye);
         stats.sky = true;
+        glBindTexture(GL_TEXTURE_2D, _shadow.Texture());  // the sky drew with its own
     }
 
     // See-through things last, far to near, without writing depth.

@@ -3,28 +3,31 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <string>
+#include <vector>
 
-#include "app/window/Gl.h"
-#include "app/window/ShaderProgram.h"
+#include "app/window/StreamBuffer.h"
+#include "app/window/UnlitProgram.h"
 #include "engine/render/Atmosphere.h"
 
 namespace app {
 
 class SkyDrawer {
 public:
-    SkyDrawer() = default;
-    ~SkyDrawer();
-    SkyDrawer(const SkyDrawer&) = delete;
-    SkyDrawer& operator=(const SkyDrawer&) = delete;
-
-    bool Init(std::string& error);
+    void Init(UnlitProgram& unlit);
     // Covers the bound target without touching its depth; the shapes drawn after stand in front.
     void Draw(const engine::Atmosphere& sky, const glm::mat4& viewProj, const glm::vec3& eye);
 
+    // The sky's colour along a world direction.
+    static glm::vec3 ColourAlong(const engine::Atmosphere& sky, const glm::vec3& direction);
+    // A grid over the whole view at the far plane, in clip space, each corner coloured by the sky
+    // along the ray through it: fine enough that the gradient between corners is smooth.
+    static void BuildView(const engine::Atmosphere& sky, const glm::mat4& viewProj, const glm::vec3& eye,
+                          std::vector<UnlitVertex>& out);
+
 private:
-    ShaderProgram _shader;
-    GLuint _vao = 0;
+    UnlitProgram* _unlit = nullptr;
+    StreamBuffer _buffer;
+    std::vector<UnlitVertex> _vertices;
 };
 
 }  // namespace app

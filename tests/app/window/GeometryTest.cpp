@@ -8,6 +8,7 @@
 #include "app/window/PrimitiveMesh.h"
 #include "app/window/RenderTarget.h"
 #include "app/window/ShadowMap.h"
+#include "app/window/SkyDrawer.h"
 #include "app/window/TrailDrawer.h"
 
 using app::PixelSize;
@@ -201,6 +202,37 @@ TEST(ParticleDrawerTest, BillboardsAreTheirSizeAcrossFacingTheCameraWithTheRound
     EXPECT_EQ(app::UnlitProgram::SpriteAlpha(app::UnlitProgram::SolidUv() * 2.0f - 1.0f), 1.0f);
     EXPECT_EQ(app::UnlitProgram::SpriteAlpha({1, 0}), 0.0f);
     EXPECT_EQ(app::UnlitProgram::SpriteAlpha({1, 1}), 0.0f);
+}
+
+TEST(SkyDrawerTest, TheSkyCoversTheViewAtTheFarPlaneWithItsGradientAboutTheHorizon) {
+    engine::Atmosphere sky;
+    sky.skyTop = glm::vec3(0, 0, 1);
+    sky.skyHorizon = glm::vec3(1, 1, 1);
+    sky.skyBottom = glm::vec3(0, 1, 0);
+    // A level camera at (0, 2, 0) looking along +Z.
+    const glm::vec3 eye(0, 2, 0);
+    const glm::mat4 view = glm::lookAtLH(eye, eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    const glm::mat4 lenses[] = {glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.3f, 100.0f) * view,
+                                glm::orthoLH_NO(-3.0f, 3.0f, -5.0f, 5.0f, 0.3f, 100.0f) * view};
+    for (const glm::mat4& viewProj : lenses) {
+        std::vector<app::UnlitVertex> out;
+        app::SkyDrawer::BuildView(sky, viewProj, eye, out);
+        ASSERT_FALSE(out.empty());
+        glm::vec2 lo(2), hi(-2);
+        for (const app::UnlitVertex& v : out) {
+            EXPECT_EQ(v.position.z, 1.0f);  // behind every shape
+            lo = glm::min(lo, glm::vec2(v.position));
+            hi = glm::max(hi, glm::vec2(v.position));
+            EXPECT_EQ(v.uv, app::UnlitProgram::SolidUv());
+            EXPECT_EQ(v.color.a, 1.0f);
+            // The middle row looks at the horizon; the sky's own colour above it, the ground's below.
+            if (std::abs(v.position.y) < 1e-6f) EXPECT_NEAR(v.color.r, 1.0f, 1e-4f);
+            if (v.position.y > 0.5f) EXPECT_GT(v.color.b, v.color.g);
+            if (v.position.y < -0.5f) EXPECT_GT(v.color.g, v.color.b);
+        }
+        EXPECT_EQ(lo, glm::vec2(-1));
+        EXPECT_EQ(hi, glm::vec2(1));
+    }
 }
 
 }  // namespace
