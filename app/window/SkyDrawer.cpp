@@ -12,9 +12,30 @@ constexpr int kColumns = 4;
 
 }  // namespace
 
+SkyDrawer::~SkyDrawer() {
+    if (_indices) glDeleteBuffers(1, &_indices);
+}
+
 void SkyDrawer::Init(UnlitProgram& unlit) {
     _unlit = &unlit;
     UnlitProgram::InitBuffer(_buffer);
+    const std::vector<uint16_t> triangles = GridTriangles();
+    _indexCount = static_cast<GLsizei>(triangles.size());
+    glGenBuffers(1, &_indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(uint16_t)),
+                 triangles.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+std::vector<uint16_t> SkyDrawer::GridTriangles() {
+    std::vector<uint16_t> out;
+    auto at = [](int column, int row) { return static_cast<uint16_t>(row * (kColumns + 1) + column); };
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            out.insert(out.end(), {at(column, row), at(column + 1, row), at(column + 1, row + 1),
+                                   at(column, row), at(column + 1, row + 1), at(column, row + 1)});
+    return out;
 }
 
 glm::vec3 SkyDrawer::ColourAlong(const engine::Atmosphere& sky, const glm::vec3& direction) {
@@ -35,12 +56,8 @@ void SkyDrawer::BuildView(const engine::Atmosphere& sky, const glm::mat4& viewPr
         glm::vec3 colour = ColourAlong(sky, glm::vec3(far) / far.w - eye);
         return UnlitVertex{glm::vec3(ndc, 1), UnlitProgram::SolidUv(), glm::vec4(colour, 1)};
     };
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            UnlitVertex a = corner(column, row), b = corner(column + 1, row);
-            UnlitVertex c = corner(column + 1, row + 1), d = corner(column, row + 1);
-            out.insert(out.end(), {a, b, c, a, c, d});
-        }
+    for (int row = 0; row <= kRows; ++row)
+        for (int column = 0; column <= kColumns; ++column) out.push_back(corner(column, row));
 }
 
 void SkyDrawer::Draw(const engine::Atmosphere& sky, const glm::mat4& viewProj, const glm::vec3& eye) {
@@ -58,7 +75,8 @@ void SkyDrawer::Draw(const engine::Atmosphere& sky, const glm::mat4& viewProj, c
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _unlit->Sprite());
     _buffer.Upload(_vertices.data(), _vertices.size() * sizeof(UnlitVertex));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);  // kept by the buffer's vertex array
+    glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -1,6 +1,7 @@
 #ifdef REHEARSAL_HAS_WINDOW
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
@@ -226,12 +227,23 @@ TEST(SkyDrawerTest, TheSkyCoversTheViewAtTheFarPlaneWithItsGradientAboutTheHoriz
             EXPECT_EQ(v.uv, app::UnlitProgram::SolidUv());
             EXPECT_EQ(v.color.a, 1.0f);
             // The middle row looks at the horizon; the sky's own colour above it, the ground's below.
-            if (std::abs(v.position.y) < 1e-6f) EXPECT_NEAR(v.color.r, 1.0f, 1e-4f);
-            if (v.position.y > 0.5f) EXPECT_GT(v.color.b, v.color.g);
-            if (v.position.y < -0.5f) EXPECT_GT(v.color.g, v.color.b);
+            if (std::abs(v.position.y) < 1e-6f) {
+                EXPECT_NEAR(v.color.r, 1.0f, 1e-4f);
+            } else if (v.position.y > 0.5f) {
+                EXPECT_GT(v.color.b, v.color.g);
+            } else if (v.position.y < -0.5f) {
+                EXPECT_GT(v.color.g, v.color.b);
+            }
         }
         EXPECT_EQ(lo, glm::vec2(-1));
         EXPECT_EQ(hi, glm::vec2(1));
+        // Every corner belongs to a triangle, and every triangle's corners are in the grid.
+        std::vector<bool> used(out.size());
+        for (uint16_t i : app::SkyDrawer::GridTriangles()) {
+            ASSERT_LT(i, out.size());
+            used[i] = true;
+        }
+        EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
     }
 }
 
