@@ -43,7 +43,7 @@ public:
 
 private:
     FontCache _fonts;
-    UnlitProgram _unlit;  // the painter's, and the scene's trails and particles
+    UnlitProgram _unlit;  // the painter's, and the scene's sky, trails and particles
     Painter2D _painter;
     SceneRenderer _scene{_unlit};
     UiRenderer _ui;

@@ -31,7 +31,7 @@ struct RenderStats {
 
 class SceneRenderer {
 public:
-    // Trails and particles are drawn with unlit, which must be built before Prepare.
+    // The sky, trails and particles are drawn with unlit, which must be built before Prepare.
     explicit SceneRenderer(UnlitProgram& unlit);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
