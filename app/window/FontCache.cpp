@@ -94,15 +94,19 @@ void FontCache::NewPage() {
         std::fill_n(clear.begin() + static_cast<std::ptrdiff_t>(row) * kPageSize, kWhiteSize, 255);
     p.shelfX = kWhiteSize + 1;
     p.shelfHeight = kWhiteSize;
+    UploadCoverage(kPageSize, clear.data());
+    _pages.push_back(p);
+}
+
+void FontCache::UploadCoverage(int size, const uint8_t* alpha) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
     const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _pages.push_back(p);
 }
 
 bool FontCache::Place(int w, int h, int& page, int& x, int& y) {

@@ -52,6 +52,10 @@ public:
     static std::vector<uint32_t> DecodeUtf8(const std::string& text);
     static int ClampSize(int pixelSize);
 
+    // Fills the bound texture with size × size bytes of coverage, sampled as white with that alpha,
+    // smoothly and clamped at its edges, as every page is.
+    static void UploadCoverage(int size, const uint8_t* alpha);
+
     static constexpr int kPageSize = 1024;
     // Each page starts with a small opaque white block, so flat fills can be drawn from the page
     // that the text around them uses; this is the middle of that block.

@@ -8,7 +8,9 @@ bool FrameRenderer::Init(const std::string& fontPath, std::string& error, std::s
     if (!_fonts.Open(fontPath, fontMessage)) {
         // Drawing goes on without text.
     }
-    return _painter.Init(&_fonts, error);
+    if (!_unlit.Build(error)) return false;
+    _painter.Init(&_fonts, &_unlit);
+    return true;
 }
 
 FrameStats FrameRenderer::Render(engine::Engine& engine, PixelSize window,
@@ -18,7 +20,7 @@ FrameStats FrameRenderer::Render(engine::Engine& engine, PixelSize window,
     // The game asks for 30 fps when the player chose the lighter graphics setting.
     const bool high = !(platform.targetFrameRate > 0 && platform.targetFrameRate < 60);
     const RenderQuality quality = RenderQuality::Choose(_glRenderer, high);
-    _scene.SetShadowMapSize(quality.shadowMapSize);
+    _scene.SetShadowMap(quality.shadowMapSize, quality.shadowDepthBits);
     if (quality.msaaSamples > 0)
         glEnable(GL_MULTISAMPLE);
     else

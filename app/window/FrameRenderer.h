@@ -11,6 +11,7 @@
 #include "app/window/RenderTarget.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/UiRenderer.h"
+#include "app/window/UnlitProgram.h"
 
 namespace app {
 
@@ -42,8 +43,9 @@ public:
 
 private:
     FontCache _fonts;
+    UnlitProgram _unlit;  // the painter's, and the scene's sky, trails and particles
     Painter2D _painter;
-    SceneRenderer _scene;
+    SceneRenderer _scene{_unlit};
     UiRenderer _ui;
     RenderTarget _target;
     std::string _glRenderer;

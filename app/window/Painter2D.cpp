@@ -4,31 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace app {
 namespace {
-
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
-)";
 
 // Where flat fills sample the 1 x 1 white texture.
 const glm::vec2 kFlatUv(0.5f);
@@ -58,9 +37,9 @@ Painter2D::~Painter2D() {
     if (_white) glDeleteTextures(1, &_white);
 }
 
-bool Painter2D::Init(FontCache* fonts, std::string& error) {
+void Painter2D::Init(FontCache* fonts, UnlitProgram* unlit) {
     _fonts = fonts;
-    if (!_shader.Build(kVertex, kFragment, error)) return false;
+    _unlit = unlit;
     _buffer.Init(sizeof(Vertex),
                  {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}});
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -73,7 +52,6 @@ bool Painter2D::Init(FontCache* fonts, std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return true;
 }
 
 void Painter2D::Begin(int width, int height) {
@@ -90,9 +68,8 @@ void Painter2D::Begin(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _shader.Use();
-    _shader.Set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-    _shader.Set("uTexture", 0);
+    _screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+    _unlit->Use(_screen);
 }
 
 void Painter2D::End() {
@@ -129,7 +106,7 @@ void Painter2D::Flush() {
     if (runs.empty()) return;
     _batch.clear();
     for (const auto& vertices : _runVertices) _batch.insert(_batch.end(), vertices.begin(), vertices.end());
-    _shader.Use();
+    _unlit->Use(_screen);
     glActiveTexture(GL_TEXTURE0);
     _buffer.Upload(_batch.data(), _batch.size() * sizeof(Vertex));
     GLint first = 0;

@@ -8,8 +8,8 @@
 #include "app/window/DrawBatcher.h"
 #include "app/window/FontCache.h"
 #include "app/window/Gl.h"
-#include "app/window/ShaderProgram.h"
 #include "app/window/StreamBuffer.h"
+#include "app/window/UnlitProgram.h"
 #include "engine/ui/Rect.h"
 
 namespace app {
@@ -34,7 +34,8 @@ public:
     Painter2D(const Painter2D&) = delete;
     Painter2D& operator=(const Painter2D&) = delete;
 
-    bool Init(FontCache* fonts, std::string& error);
+    // Draws with unlit, which must be built.
+    void Init(FontCache* fonts, UnlitProgram* unlit);
 
     // Starts a frame on a target of width × height pixels; End draws what is left.
     void Begin(int width, int height);
@@ -87,7 +88,8 @@ private:
     void ApplyClip();
 
     FontCache* _fonts = nullptr;
-    ShaderProgram _shader;
+    UnlitProgram* _unlit = nullptr;
+    glm::mat4 _screen{1.0f};  // pixels to clip space
     StreamBuffer _buffer;
     GLuint _white = 0;
     std::vector<Vertex> _vertices;  // the shape being built

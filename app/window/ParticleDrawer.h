@@ -2,38 +2,29 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <string>
 #include <vector>
 
-#include "app/window/Gl.h"
-#include "app/window/ShaderProgram.h"
+#include "app/window/StreamBuffer.h"
+#include "app/window/UnlitProgram.h"
 #include "engine/core/Engine.h"
 
 namespace app {
 
 class ParticleDrawer {
 public:
-    ParticleDrawer() = default;
-    ~ParticleDrawer();
-    ParticleDrawer(const ParticleDrawer&) = delete;
-    ParticleDrawer& operator=(const ParticleDrawer&) = delete;
-
-    bool Init(std::string& error);
+    void Init(UnlitProgram& unlit);
     // Returns how many particles were drawn. Expects depth testing on and depth writes off.
     int Draw(engine::Engine& engine, const glm::mat4& viewProj, const glm::vec3& camRight,
              const glm::vec3& camUp);
 
-private:
-    struct Sprite {
-        glm::vec3 position;
-        float size;
-        glm::vec4 color;
-    };
-    void Flush(std::vector<Sprite>& sprites);
+    // Appends the two triangles of a billboard of size across at centre, facing along right × up.
+    static void AddBillboard(const glm::vec3& centre, float size, const glm::vec4& color,
+                             const glm::vec3& right, const glm::vec3& up, std::vector<UnlitVertex>& out);
 
-    ShaderProgram _shader;
-    GLuint _vao = 0, _quad = 0, _instances = 0;
-    std::vector<Sprite> _blended, _additive;
+private:
+    UnlitProgram* _unlit = nullptr;
+    StreamBuffer _buffer;
+    std::vector<UnlitVertex> _blended, _additive;
 };
 
 }  // namespace app

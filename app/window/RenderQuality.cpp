@@ -14,8 +14,8 @@ bool RenderQuality::IsSoftware(const std::string& glRenderer) {
 }
 
 RenderQuality RenderQuality::Choose(const std::string& glRenderer, bool highSetting) {
-    if (IsSoftware(glRenderer)) return RenderQuality{0, highSetting ? 1024 : 512};
-    return highSetting ? RenderQuality{4, 2048} : RenderQuality{0, 1024};
+    if (IsSoftware(glRenderer)) return RenderQuality{0, highSetting ? 1024 : 512, 16};
+    return highSetting ? RenderQuality{4, 2048, 24} : RenderQuality{0, 1024, 24};
 }
 
 }  // namespace app

@@ -129,7 +129,10 @@ bool IsZeroScale(const glm::mat4& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : _shadowSize(RenderQuality{}.shadowMapSize) {}
+SceneRenderer::SceneRenderer(UnlitProgram& unlit)
+    : _shadowSize(RenderQuality{}.shadowMapSize),
+      _shadowBits(RenderQuality{}.shadowDepthBits),
+      _unlit(unlit) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, m] : _meshes) {
@@ -147,9 +150,12 @@ bool SceneRenderer::Prepare(std::string& error) {
     if (_prepared) return true;
     if (_prepareError.empty()) {
         bool built = _lit.Build(kLitVertex, kLitFragment, _prepareError) &&
-                     _depth.Build(kDepthVertex, kDepthFragment, _prepareError) &&
-                     _particles.Init(_prepareError) && _trails.Init(_prepareError) &&
-                     _sky.Init(_prepareError);
+                     _depth.Build(kDepthVertex, kDepthFragment, _prepareError);
+        if (built) {
+            _sky.Init(_unlit);
+            _particles.Init(_unlit);
+            _trails.Init(_unlit);
+        }
         if (built && !EnsureShadowMap()) _prepareError = "the shadow map framebuffer is incomplete";
         _prepared = _prepareError.empty();
     }
@@ -164,7 +170,8 @@ bool SceneRenderer::NeedsPrograms(engine::Engine& engine) {
 }
 
 bool SceneRenderer::EnsureShadowMap() {
-    if (_shadow.Size() != _shadowSize) _shadowComplete = _shadow.Init(_shadowSize);
+    if (_shadow.Size() != _shadowSize || _shadow.DepthBits() != _shadowBits)
+        _shadowComplete = _shadow.Init(_shadowSize, _shadowBits);
     return _shadowComplete;
 }
 
@@ -359,6 +366,7 @@ RenderStats SceneRenderer::Render(engine::Engine& engine, int width, int height)
     if (air) {
         _sky.Draw(*air, viewProj, eye);
         stats.sky = true;
+        glBindTexture(GL_TEXTURE_2D, _shadow.Texture());  // the sky drew with its own
     }
 
     // See-through things last, far to near, without writing depth.

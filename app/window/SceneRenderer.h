@@ -14,6 +14,7 @@
 #include "app/window/ShadowMap.h"
 #include "app/window/SkyDrawer.h"
 #include "app/window/TrailDrawer.h"
+#include "app/window/UnlitProgram.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -30,7 +31,8 @@ struct RenderStats {
 
 class SceneRenderer {
 public:
-    SceneRenderer();
+    // The sky, trails and particles are drawn with unlit, which must be built before Prepare.
+    explicit SceneRenderer(UnlitProgram& unlit);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -40,8 +42,12 @@ public:
     // the window's first frame does not wait for them; the first frame that needs them builds them.
     bool Prepare(std::string& error);
     bool IsPrepared() const { return _prepared; }
-    // The shadow map's size from now on: a map of another size is replaced before the next shadows.
-    void SetShadowMapSize(int size) { _shadowSize = size; }
+    // The shadow map's size and depth precision from now on: a map of another kind is replaced
+    // before the next shadows.
+    void SetShadowMap(int size, int depthBits) {
+        _shadowSize = size;
+        _shadowBits = depthBits;
+    }
     // Draws into the bound framebuffer, whose size is width × height pixels.
     RenderStats Render(engine::Engine& engine, int width, int height);
 
@@ -81,11 +87,13 @@ private:
     bool _prepared = false;
     std::string _prepareError;  // a failed build is not tried again
     int _shadowSize;
+    int _shadowBits;
     bool _shadowComplete = false;
     ShaderProgram _lit;
     ShaderProgram _depth;
     ShadowMap _shadow;
     SkyDrawer _sky;
+    UnlitProgram& _unlit;
     ParticleDrawer _particles;
     TrailDrawer _trails;
     std::map<int, GpuMesh> _meshes;

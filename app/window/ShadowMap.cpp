@@ -12,15 +12,16 @@ ShadowMap::~ShadowMap() {
     if (_texture) glDeleteTextures(1, &_texture);
 }
 
-bool ShadowMap::Init(int size) {
+bool ShadowMap::Init(int size, int depthBits) {
     // A new size replaces the old map.
     if (_fbo) glDeleteFramebuffers(1, &_fbo);
     if (_texture) glDeleteTextures(1, &_texture);
     _size = size;
+    _depthBits = depthBits;
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 nullptr);
+    const GLint format = depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);

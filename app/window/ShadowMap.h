@@ -15,8 +15,10 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    bool Init(int size);
+    // depthBits: 16 or 24.
+    bool Init(int size, int depthBits);
     int Size() const { return _size; }
+    int DepthBits() const { return _depthBits; }
     // Binds the map as the target of the depth pass (and clears it).
     void BeginPass();
     GLuint Texture() const { return _texture; }
@@ -35,6 +37,7 @@ private:
     GLuint _fbo = 0;
     GLuint _texture = 0;
     int _size = 0;
+    int _depthBits = 0;
 };
 
 }  // namespace app

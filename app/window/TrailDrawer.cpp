@@ -1,36 +1,12 @@
 #include "app/window/TrailDrawer.h"
 
-#include <cstddef>
-
 #include "engine/render/RenderRegistry.h"
 
 namespace app {
-namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aColor;
-uniform mat4 uViewProj;
-out vec4 vColor;
-void main() {
-    vColor = aColor;
-    gl_Position = uViewProj * vec4(aPos, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
-}  // namespace
-
-bool TrailDrawer::Init(std::string& error) {
-    if (!_shader.Build(kVertex, kFragment, error)) return false;
-    _buffer.Init(sizeof(TrailVertex),
-                 {{3, offsetof(TrailVertex, position)}, {4, offsetof(TrailVertex, color)}});
-    return true;
+void TrailDrawer::Init(UnlitProgram& unlit) {
+    _unlit = &unlit;
+    UnlitProgram::InitBuffer(_buffer);
 }
 
 void TrailDrawer::BuildRibbon(const engine::TrailRenderer& trail, const glm::vec3& eye,
@@ -61,8 +37,9 @@ void TrailDrawer::BuildRibbon(const engine::TrailRenderer& trail, const glm::vec
         colors.push_back(glm::mix(trail.startColor, trail.endColor, nodes[i].age));
     }
     for (size_t i = 0; i + 1 < nodes.size(); ++i) {
-        TrailVertex a{left[i], colors[i]}, b{right[i], colors[i]};
-        TrailVertex c{left[i + 1], colors[i + 1]}, d{right[i + 1], colors[i + 1]};
+        const glm::vec2 uv = UnlitProgram::SolidUv();
+        TrailVertex a{left[i], uv, colors[i]}, b{right[i], uv, colors[i]};
+        TrailVertex c{left[i + 1], uv, colors[i + 1]}, d{right[i + 1], uv, colors[i + 1]};
         out.insert(out.end(), {a, b, d, a, d, c});
     }
 }
@@ -77,8 +54,9 @@ int TrailDrawer::Draw(engine::Engine& engine, const glm::mat4& viewProj, const g
         if (_vertices.size() > before) ++drawn;
     }
     if (_vertices.empty()) return 0;
-    _shader.Use();
-    _shader.Set("uViewProj", viewProj);
+    _unlit->Use(viewProj);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _unlit->Sprite());
     _buffer.Upload(_vertices.data(), _vertices.size() * sizeof(TrailVertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     return drawn;

@@ -5,22 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "app/window/Gl.h"
-#include "app/window/ShaderProgram.h"
 #include "app/window/StreamBuffer.h"
+#include "app/window/UnlitProgram.h"
 #include "engine/core/Engine.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace app {
 
-struct TrailVertex {
-    glm::vec3 position;
-    glm::vec4 color;
-};
+using TrailVertex = UnlitVertex;
 
 class TrailDrawer {
 public:
-    bool Init(std::string& error);
+    void Init(UnlitProgram& unlit);
     // Returns how many trails were drawn.
     int Draw(engine::Engine& engine, const glm::mat4& viewProj, const glm::vec3& eye);
 
@@ -29,7 +25,7 @@ public:
                             std::vector<TrailVertex>& out);
 
 private:
-    ShaderProgram _shader;
+    UnlitProgram* _unlit = nullptr;
     StreamBuffer _buffer;
     std::vector<TrailVertex> _vertices;
 };

@@ -1,12 +1,15 @@
 #ifdef REHEARSAL_HAS_WINDOW
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
+#include "app/window/ParticleDrawer.h"
 #include "app/window/PrimitiveMesh.h"
 #include "app/window/RenderTarget.h"
 #include "app/window/ShadowMap.h"
+#include "app/window/SkyDrawer.h"
 #include "app/window/TrailDrawer.h"
 
 using app::PixelSize;
@@ -178,6 +181,70 @@ TEST(TrailDrawerTest, RibbonsNarrowAndFadeFromTheHeadAndFaceTheEye) {
     // The oldest point has aged 0.8 of the trail's time.
     EXPECT_NEAR(out[0].color.a, 0.2f, 1e-4f);
     EXPECT_NEAR(std::abs(out[0].position.z - out[1].position.z), 0.4f * 0.2f, 1e-4f);
+    // Ribbons are solid: they sample the sprite where it is opaque.
+    for (const app::TrailVertex& v : out) EXPECT_EQ(v.uv, app::UnlitProgram::SolidUv());
+}
+
+TEST(ParticleDrawerTest, BillboardsAreTheirSizeAcrossFacingTheCameraWithTheRoundSpriteOnThem) {
+    std::vector<app::UnlitVertex> out;
+    const glm::vec3 centre(1, 2, 3), right(1, 0, 0), up(0, 0, 1);
+    app::ParticleDrawer::AddBillboard(centre, 0.5f, glm::vec4(1, 0, 0, 0.5f), right, up, out);
+    ASSERT_EQ(out.size(), 6u);  // two triangles
+    for (const app::UnlitVertex& v : out) {
+        glm::vec3 d = v.position - centre;
+        EXPECT_NEAR(d.y, 0.0f, 1e-6f);  // in the plane of right and up
+        EXPECT_NEAR(std::abs(d.x), 0.25f, 1e-6f);
+        EXPECT_NEAR(std::abs(d.z), 0.25f, 1e-6f);
+        // The sprite's uv runs 0..1 with right and up.
+        EXPECT_EQ(v.uv, glm::vec2(d.x > 0 ? 1 : 0, d.z > 0 ? 1 : 0));
+        EXPECT_EQ(v.color, glm::vec4(1, 0, 0, 0.5f));
+    }
+    // The sprite is opaque in its middle (where ribbons sample it) and clear at its rim and corners.
+    EXPECT_EQ(app::UnlitProgram::SpriteAlpha(app::UnlitProgram::SolidUv() * 2.0f - 1.0f), 1.0f);
+    EXPECT_EQ(app::UnlitProgram::SpriteAlpha({1, 0}), 0.0f);
+    EXPECT_EQ(app::UnlitProgram::SpriteAlpha({1, 1}), 0.0f);
+}
+
+TEST(SkyDrawerTest, TheSkyCoversTheViewAtTheFarPlaneWithItsGradientAboutTheHorizon) {
+    engine::Atmosphere sky;
+    sky.skyTop = glm::vec3(0, 0, 1);
+    sky.skyHorizon = glm::vec3(1, 1, 1);
+    sky.skyBottom = glm::vec3(0, 1, 0);
+    // A level camera at (0, 2, 0) looking along +Z.
+    const glm::vec3 eye(0, 2, 0);
+    const glm::mat4 view = glm::lookAtLH(eye, eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    const glm::mat4 lenses[] = {glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.3f, 100.0f) * view,
+                                glm::orthoLH_NO(-3.0f, 3.0f, -5.0f, 5.0f, 0.3f, 100.0f) * view};
+    for (const glm::mat4& viewProj : lenses) {
+        std::vector<app::UnlitVertex> out;
+        app::SkyDrawer::BuildView(sky, viewProj, eye, out);
+        ASSERT_FALSE(out.empty());
+        glm::vec2 lo(2), hi(-2);
+        for (const app::UnlitVertex& v : out) {
+            EXPECT_EQ(v.position.z, 1.0f);  // behind every shape
+            lo = glm::min(lo, glm::vec2(v.position));
+            hi = glm::max(hi, glm::vec2(v.position));
+            EXPECT_EQ(v.uv, app::UnlitProgram::SolidUv());
+            EXPECT_EQ(v.color.a, 1.0f);
+            // The middle row looks at the horizon; the sky's own colour above it, the ground's below.
+            if (std::abs(v.position.y) < 1e-6f) {
+                EXPECT_NEAR(v.color.r, 1.0f, 1e-4f);
+            } else if (v.position.y > 0.5f) {
+                EXPECT_GT(v.color.b, v.color.g);
+            } else if (v.position.y < -0.5f) {
+                EXPECT_GT(v.color.g, v.color.b);
+            }
+        }
+        EXPECT_EQ(lo, glm::vec2(-1));
+        EXPECT_EQ(hi, glm::vec2(1));
+        // Every corner belongs to a triangle, and every triangle's corners are in the grid.
+        std::vector<bool> used(out.size());
+        for (uint16_t i : app::SkyDrawer::GridTriangles()) {
+            ASSERT_LT(i, out.size());
+            used[i] = true;
+        }
+        EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
+    }
 }
 
 }  // namespace
