@@ -26,8 +26,44 @@ struct Shown {
     double logo = -1;
 };
 
-// A bare window: the context the game asks for, one cleared frame shown; then frames more of them.
-bool BareWindow(int frames, Shown* shown) {
+// One triangle through the simplest program there is: what compiling and drawing any shader at all
+// costs on this driver (a software rasteriser loads its compiler for it).
+struct Triangle {
+    GLuint program = 0, vao = 0;
+
+    GLuint Stage(GLenum kind, const char* source) {
+        GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        return shader;
+    }
+    void Build() {
+        program = glCreateProgram();
+        GLuint vs = Stage(GL_VERTEX_SHADER,
+                          "#version 330 core\nvoid main() { float x = float(gl_VertexID) * 0.5 - 0.5; "
+                          "gl_Position = vec4(x, gl_VertexID == 1 ? 0.5 : -0.5, 0, 1); }");
+        GLuint fs = Stage(GL_FRAGMENT_SHADER,
+                          "#version 330 core\nout vec4 c; void main() { c = vec4(1, 0.5, 0, 1); }");
+        glLinkProgram(program);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        glGenVertexArrays(1, &vao);
+    }
+    void Draw() const {
+        glUseProgram(program);
+        glBindVertexArray(vao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    ~Triangle() {
+        if (vao) glDeleteVertexArrays(1, &vao);
+        if (program) glDeleteProgram(program);
+    }
+};
+
+// A bare window: the context the game asks for, one cleared frame shown; then frames more of them,
+// each with one triangle when asked.
+bool BareWindowDrawing(int frames, Shown* shown, bool triangle) {
     const auto start = Clock::now();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -40,19 +76,33 @@ bool BareWindow(int frames, Shown* shown) {
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     const bool ok = context != nullptr;
-    for (int i = 0; ok && i < frames; ++i) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+    {
+        Triangle shape;
+        for (int i = 0; ok && i < frames; ++i) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+            }
+            glClearColor(0.1f, 0.2f, 0.3f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (triangle && i == 1) shape.Build();
+            if (triangle && i >= 1) shape.Draw();
+            SDL_GL_SwapWindow(window);
+            if (i == 0)
+                shown->first = shown->logo = std::chrono::duration<double>(Clock::now() - start).count();
         }
-        glClearColor(0.1f, 0.2f, 0.3f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
-        if (i == 0) shown->first = shown->logo = std::chrono::duration<double>(Clock::now() - start).count();
     }
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
+}
+
+bool BareWindow(int frames, Shown* shown) {
+    return BareWindowDrawing(frames, shown, false);
+}
+
+bool BareWindowWithATriangle(int frames, Shown* shown) {
+    return BareWindowDrawing(frames, shown, true);
 }
 
 // The game as a player starts it (a fresh data folder: the first run), for frames frames, and at
@@ -111,18 +161,24 @@ void BM_FirstFrameGameBesideBareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameGameBesideBareWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Peak resident memory after ten seconds of frames: the game's window beside the bare window's.
+// Peak resident memory after ten seconds of frames: the game's window beside the bare window's,
+// and beside a bare window that draws one triangle with one shader.
 void BM_PeakRssGameBesideBareWindow(benchmark::State& state) {
     for (auto _ : state) {
         Shown first;
-        long bareKb = 0, gameKb = 0;
-        if (!InChild(BareWindow, 600, first, bareKb) || !InChild(GameWindow, 600, first, gameKb)) {
+        long bareKb = 0, triangleKb = 0, gameKb = 0;
+        if (!InChild(BareWindow, 600, first, bareKb) ||
+            !InChild(BareWindowWithATriangle, 600, first, triangleKb) ||
+            !InChild(GameWindow, 600, first, gameKb)) {
             state.SkipWithError("no window could be opened (run under xvfb-run)");
             return;
         }
         state.counters["bareMB"] = static_cast<double>(bareKb) / 1024;
         state.counters["gameMB"] = static_cast<double>(gameKb) / 1024;
         state.counters["gameShareMB"] = static_cast<double>(gameKb - bareKb) / 1024;
+        // The share beyond what drawing anything at all costs on this driver.
+        state.counters["oneShaderMB"] = static_cast<double>(triangleKb) / 1024;
+        state.counters["gameShareOverOneShaderMB"] = static_cast<double>(gameKb - triangleKb) / 1024;
     }
 }
 BENCHMARK(BM_PeakRssGameBesideBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
