@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/RoutineScheduler.h"
 
@@ -51,6 +52,11 @@ GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent
     scene->Add(std::move(go));
     if (parent) raw->GetTransform().SetParent(parent, false);
     return raw;
+}
+
+size_t Engine::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 GameObject* Engine::Instantiate(const Template& t, GameObject* parent) {

@@ -126,18 +126,19 @@ public:
     // --- systems ---
     template <class T>
     T& GetSystem() {
-        auto it = _systemIndex.find(typeid(T));
-        if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
+        const size_t slot = TypeSlot<T>();
+        if (slot < _systemIndex.size() && _systemIndex[slot]) return static_cast<T&>(*_systemIndex[slot]);
         auto sys = std::make_unique<T>(*this);
         T& ref = *sys;
-        _systemIndex[typeid(T)] = sys.get();
+        if (slot >= _systemIndex.size()) _systemIndex.resize(slot + 1);
+        _systemIndex[slot] = sys.get();
         AddSystem(std::move(sys));
         return ref;
     }
     template <class T>
     T* FindSystem() const {
-        auto it = _systemIndex.find(typeid(T));
-        return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = TypeSlot<T>();
+        return slot < _systemIndex.size() ? static_cast<T*>(_systemIndex[slot]) : nullptr;
     }
 
     // --- app events ---
@@ -172,9 +173,11 @@ public:
     // Per-type state of the game's singletons, held by the engine so runs never share it.
     template <class T>
     T& SingletonState() {
-        auto& slot = _singletonStates[typeid(T)];
+        const size_t id = TypeSlot<T>();
+        if (id >= _singletonStates.size()) _singletonStates.resize(id + 1);
+        auto& slot = _singletonStates[id];
         if (!slot) slot = std::make_shared<T>();
-        return *std::static_pointer_cast<T>(slot);
+        return *static_cast<T*>(slot.get());
     }
 
     // Hooks of components added while a batch is open run when the batch closes: all creation
@@ -235,7 +238,7 @@ private:
     int _loadFrames = 6;
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
-    std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
+    std::vector<EngineSystem*> _systemIndex;
     std::vector<EngineSystem*> _ordered;  // by SystemOrder, then by creation
     size_t _walk = 0;                     // next system of the walk under way
     bool _walking = false;
@@ -256,7 +259,15 @@ private:
     Log _log;
     MainThreadQueue _mainThread;
     Platform _platform;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> _singletonStates;
+    // Systems and singleton states are asked for on nearly every call into the game's managers: a
+    // type's place is a number given to it once per process, not a hash of its name.
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
+    std::vector<std::shared_ptr<void>> _singletonStates;
 };
 
 template <class T>
