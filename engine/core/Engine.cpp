@@ -243,9 +243,17 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
 void Engine::ActivateHooks(const std::vector<Ref<Component>>& comps) {
     // As for a fresh instance: everything that comes alive wakes before anything is enabled, so a
     // parent's enable may use its children even when the subtree was built inactive.
+    // While a batch is open, what has never woken waits for the batch to close, as the batch's own
+    // components do (it may have been built long before, in a batch of its own).
     auto active = [](Component& c) { return c.GetGameObject().ActiveInHierarchy(); };
-    for (auto& r : comps)
-        if (Component* c = r.Get(); c && !(_batchDepth > 0 && !c->_awoken) && active(*c)) Awaken(*c);
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c || !active(*c)) continue;
+        if (_batchDepth > 0 && !c->_awoken)
+            _batchPending.push_back(r);
+        else
+            Awaken(*c);
+    }
     for (auto& r : comps)
         if (Component* c = r.Get(); c && c->_awoken && c->_enabled && active(*c)) EnableHook(*c);
 }

@@ -91,6 +91,18 @@ TEST(Lifecycle, AnInactiveInstanceWakesWholeBeforeAnythingIsEnabledWhenActivated
                                                  "c2:update"}));
 }
 
+TEST(Lifecycle, AnInactiveInstanceShownInsideALaterBatchWakesWhenThatBatchCloses) {
+    Engine engine;
+    std::vector<std::string> journal;
+    GameObject* go = engine.InstantiateInactive(FamilyTemplate(journal, false));
+    engine.BeginBatch();
+    go->SetActive(true);
+    EXPECT_TRUE(journal.empty()) << "nothing runs while the batch is open";
+    engine.EndBatch();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "c1:awake", "c2:awake", "p:enable", "c1:enable",
+                                                 "c2:enable"}));
+}
+
 TEST(Lifecycle, WhatAHookTurnsOffWhileASubtreeComesAliveGetsNoHooks) {
     Engine engine;
     std::vector<std::string> journal;
