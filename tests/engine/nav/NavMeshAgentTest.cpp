@@ -499,8 +499,9 @@ TEST_F(NavMeshAgentTest, AgentsThatDoNotWaitForTheWorkerStandUntilItsMeshIsThere
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (World().BuildCount() == 0 && std::chrono::steady_clock::now() < deadline) {
         e.Step(navtest::kFrame);
-        if (World().BuildCount() == 0)
+        if (World().BuildCount() == 0) {
             ASSERT_EQ(Pos(a), glm::vec3(0, 0, -5)) << "walked before there was a mesh";
+        }
     }
     ASSERT_EQ(World().BuildCount(), 1) << "the worker's mesh never came in";
     EXPECT_FALSE(a->PathPending()) << "planned on the frame the mesh came in";
