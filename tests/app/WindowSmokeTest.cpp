@@ -58,13 +58,18 @@ std::string Slurp(const fs::path& p) {
 }
 
 // Runs binary with args on a fresh virtual display, its output captured to files in dir.
-ChildRun RunOnVirtualDisplay(const std::string& binary, const std::vector<std::string>& args,
-                             const fs::path& dir) {
+ChildRun RunOnVirtualDisplayOnce(const std::string& binary, const std::vector<std::string>& args,
+                                 const fs::path& dir) {
     // The X authority file lives in the test's own folder: left to itself, xvfb-run makes a
     // temporary folder whose removal can fail under load, and then reports failure (status 5)
-    // whatever the program returned.
-    std::vector<std::string> argv = {
-        "xvfb-run", "-a", "-f", (dir / "Xauthority").string(), "-s", "-screen 0 1280x1024x24", binary};
+    // whatever the program returned. The search for a free display starts at a number of this
+    // process's own, so tests starting together seldom reach for the same one.
+    const std::string firstDisplay = std::to_string(100 + (::getpid() % 400) * 10);
+    std::vector<std::string> argv = {"xvfb-run",   "-n",
+                                     firstDisplay, "-a",
+                                     "-f",         (dir / "Xauthority").string(),
+                                     "-s",         "-screen 0 1280x1024x24",
+                                     binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv) cargv.push_back(a.data());
@@ -109,6 +114,18 @@ ChildRun RunOnVirtualDisplay(const std::string& binary, const std::vector<std::s
     run.out = Slurp(out);
     run.err = Slurp(err);
     return run;
+}
+
+// As above, tried once more on a new display when the first could not be kept (status 1: no
+// display, or none that stayed up while many tests started theirs). A program that cannot open
+// a window fails both tries.
+ChildRun RunOnVirtualDisplay(const std::string& binary, const std::vector<std::string>& args,
+                             const fs::path& dir) {
+    ChildRun run = RunOnVirtualDisplayOnce(binary, args, dir);
+    if (run.exitCode != 1) return run;
+    ChildRun again = RunOnVirtualDisplayOnce(binary, args, dir);
+    again.err = "(a first try ended with status 1:\n" + run.err + ")\n" + again.err;
+    return again;
 }
 
 // A screen pixel with the origin at the bottom-left, as the game and the probe's landmarks count.
