@@ -9,8 +9,8 @@
 namespace app {
 namespace {
 
-// Where flat fills sample the 1 x 1 white texture.
-const glm::vec2 kFlatUv(0.5f);
+// Where flat fills sample the sprite: opaque white.
+const glm::vec2 kFlatUv = UnlitProgram::SolidUv();
 
 // The outline of the polygon in order, without repeated points, when it is convex; empty
 // otherwise. A fan may start at its centre (its outline is then the rest of it) or at a corner.
@@ -33,25 +33,14 @@ std::vector<glm::vec2> ConvexRing(const std::vector<glm::vec2>& fan, size_t from
 
 }  // namespace
 
-Painter2D::~Painter2D() {
-    if (_white) glDeleteTextures(1, &_white);
-}
-
 void Painter2D::Init(FontCache* fonts, UnlitProgram* unlit) {
     _fonts = fonts;
     _unlit = unlit;
+    // Flat fills sample the sprite's opaque middle: it is stored and sampled as the glyph pages
+    // are, and a software rasteriser compiles its fragment code per sampler state.
+    _white = unlit->Sprite();
     _buffer.Init(sizeof(Vertex),
                  {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}});
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &_white);
-    glBindTexture(GL_TEXTURE_2D, _white);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    // Sampled as the glyph pages are (one white texel looks the same either way): a software
-    // rasteriser compiles its fragment code per sampler state, and the first frame has both.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void Painter2D::Begin(int width, int height) {

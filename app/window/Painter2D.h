@@ -30,7 +30,6 @@ struct TextStyle {
 class Painter2D {
 public:
     Painter2D() = default;
-    ~Painter2D();
     Painter2D(const Painter2D&) = delete;
     Painter2D& operator=(const Painter2D&) = delete;
 
@@ -91,7 +90,7 @@ private:
     UnlitProgram* _unlit = nullptr;
     glm::mat4 _screen{1.0f};  // pixels to clip space
     StreamBuffer _buffer;
-    GLuint _white = 0;
+    GLuint _white = 0;              // the unlit program's sprite: flat fills sample its opaque middle
     std::vector<Vertex> _vertices;  // the shape being built
     DrawBatcher _batcher;
     std::vector<std::vector<Vertex>> _runVertices;  // by the batcher's runs
