@@ -60,17 +60,17 @@ size_t Engine::NextTypeSlot() {
 }
 
 GameObject* Engine::Instantiate(const Template& t, GameObject* parent) {
-    BeginBatch();
-    GameObject* go = CreateGameObject(t.name + "(Clone)", parent);
-    if (t.build) t.build(*go);
-    EndBatch();
-    return go;
+    return MakeInstance(t, parent, true);
 }
 
 GameObject* Engine::InstantiateInactive(const Template& t, GameObject* parent) {
+    return MakeInstance(t, parent, false);
+}
+
+GameObject* Engine::MakeInstance(const Template& t, GameObject* parent, bool active) {
     BeginBatch();
     GameObject* go = CreateGameObject(t.name + "(Clone)", parent);
-    go->SetActive(false);
+    go->SetActive(active);
     if (t.build) t.build(*go);
     EndBatch();
     return go;

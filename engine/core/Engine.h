@@ -190,6 +190,7 @@ private:
     friend class Component;
     friend class Transform;
     void MoveToScene(GameObject& go, Scene* scene);
+    GameObject* MakeInstance(const Template& t, GameObject* parent, bool active);
     void OnComponentAttached(Component& c);
     void Awaken(Component& c);
     void EnableHook(Component& c);
