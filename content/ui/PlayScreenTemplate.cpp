@@ -411,6 +411,12 @@ void BuildPlayScreen(GameObject& go) {
     BuildNotiUpgrade(*panel);
     BuildUnlockCards(go, *panel);
     BuildTutorialCovers(go, *panel);
+    // The screen shows the hub's half or the stage's as it appears; built hidden, neither half
+    // wakes in a scene that never shows it.
+    for (auto* part :
+         {&panel->joystick, &panel->moveTut, &panel->emojiButton, &panel->btnRename, &panel->btnSetting,
+          &panel->infor, &panel->gymItemView, &panel->homeButton, &panel->skill})
+        if (GameObject* g = part->Get()) g->SetActive(false);
 }
 
 }  // namespace content

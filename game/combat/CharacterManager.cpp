@@ -27,12 +27,36 @@ bool CharacterManager::InModeScene() const {
     return scene && (scene->GetName() == "FightTourament" || scene->GetName() == "Date");
 }
 
+void CharacterManager::Start() {
+    auto* gm = GameManager::Existing();
+    if (!gm || playerLevel.empty() || currentPlayer.Get()) return;
+    _preparedTier = TierOf(gm->data.armor.currentSelectedIndex);
+    _preparedModel = engine::Ref<engine::GameObject>(
+        GetEngine().InstantiateInactive(playerLevel[static_cast<size_t>(_preparedTier)], spawnPos.Get()));
+}
+
+int CharacterManager::TierOf(int level) const {
+    // A tier beyond the models of this scene shows the last one.
+    return std::clamp(level, 0, static_cast<int>(playerLevel.size()) - 1);
+}
+
+engine::GameObject* CharacterManager::TakePrepared(int tier) {
+    engine::GameObject* go = _preparedModel.Get();
+    _preparedModel = {};
+    if (!go || go->IsDestroyRequested()) return nullptr;
+    if (tier == _preparedTier && go->GetTransform().GetParent() == spawnPos.Get()) {
+        go->SetActive(true);
+        return go;
+    }
+    GetEngine().Destroy(go);
+    return nullptr;
+}
+
 engine::GameObject* CharacterManager::CreateModel(int level, const glm::vec3& position) {
     if (playerLevel.empty()) return nullptr;
-    // A tier beyond the models of this scene shows the last one.
-    const int tier = std::clamp(level, 0, static_cast<int>(playerLevel.size()) - 1);
-    engine::GameObject* parent = spawnPos.Get();
-    engine::GameObject* go = GetEngine().Instantiate(playerLevel[static_cast<size_t>(tier)], parent);
+    const int tier = TierOf(level);
+    engine::GameObject* go = TakePrepared(tier);
+    if (!go) go = GetEngine().Instantiate(playerLevel[static_cast<size_t>(tier)], spawnPos.Get());
     go->GetTransform().SetPosition(position);
     go->GetTransform().localRotation = glm::quat(1, 0, 0, 0);
     currentPlayer = engine::Ref<engine::GameObject>(go);

@@ -53,7 +53,17 @@ public:
     void UpdatePetView(int index);
     void EndShow();
 
+protected:
+    void Start() override;
+
 private:
+    // The first avatar's model, built switched off while the scene's loading cover is still up, so
+    // the frame that reveals the scene only wakes it.
+    engine::Ref<engine::GameObject> _preparedModel;
+    int _preparedTier = -1;
+
+    int TierOf(int level) const;
+    engine::GameObject* TakePrepared(int tier);
     engine::GameObject* CreateModel(int level, const glm::vec3& position);
     engine::GameObject* CreatePet(int index, const glm::vec3& position);
     // The current pet follows `avatar`: its rest spots are the avatar's, and the avatar knows it.

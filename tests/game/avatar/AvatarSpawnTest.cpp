@@ -52,6 +52,51 @@ TEST_F(AvatarSpawn, TheHubSpawnsAtTheRememberedSpotUnlessTheSpawnIsReset) {
         1e-4f);
 }
 
+// The avatar models waiting under the scene's spawn spot: the shown one and any built ahead.
+std::vector<engine::GameObject*> ModelsAtSpawn(game::CharacterManager& cm) {
+    std::vector<engine::GameObject*> models;
+    for (auto& child : cm.spawnPos->GetTransform().GetChildren())
+        if (engine::GameObject* go = child.Get();
+            go && go->GetName().starts_with("Player") && !go->IsDestroyRequested())
+            models.push_back(go);
+    return models;
+}
+
+// The armor the save holds when the stage is built, and the armor chosen before it shows.
+class AvatarBuiltAhead : public AvatarFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(AvatarBuiltAhead, TheFirstModelIsBuiltBehindTheLoadingCoverAndWokenWhenTheStageShows) {
+    const auto [builtFor, shownWith] = GetParam();
+    Boot(R"({"user":{"firstRename":true,"totalLv":3}})", "Gameplay");
+    gm->data.armor.currentSelectedIndex = builtFor;
+    const auto stage = static_cast<game::SceneIndex>(gm->GetCurrentLevel());
+    game::LoadingManager::Instance()->LoadScene(stage, [] { game::PlayScreen::Show(); });
+    const std::string name = engine.SceneNameOf(static_cast<int>(stage));
+    engine::Ref<engine::GameObject> ahead;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* cm = game::CharacterManager::Existing();
+            if (!cm || !SceneIs(name)) return false;
+            if (auto models = ModelsAtSpawn(*cm); !models.empty())
+                ahead = engine::Ref<engine::GameObject>(models[0]);
+            return ahead.Alive();
+        },
+        30));
+    EXPECT_EQ(ahead->GetName(), "Player" + std::to_string(builtFor + 1) + "(Clone)");
+    EXPECT_FALSE(ahead->ActiveSelf()) << "nothing of it wakes before the stage shows";
+    EXPECT_EQ(game::CharacterManager::GetCurrentPlayer(), nullptr);
+    gm->data.armor.currentSelectedIndex = shownWith;
+    ASSERT_TRUE(RunUntil([] { return game::CharacterManager::GetCurrentPlayer() != nullptr; }, 30));
+    engine.Step(kFrame);
+    engine::GameObject* shown = game::CharacterManager::GetCurrentPlayer();
+    EXPECT_EQ(shown->GetName(), "Player" + std::to_string(shownWith + 1) + "(Clone)");
+    EXPECT_TRUE(shown->ActiveInHierarchy());
+    EXPECT_EQ(shown == ahead.Get(), builtFor == shownWith) << "a model of another tier is not used";
+    EXPECT_EQ(ModelsAtSpawn(*game::CharacterManager::Existing()).size(), 1u) << "nothing is left over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Armor, AvatarBuiltAhead, ::testing::Values(std::pair{1, 1}, std::pair{1, 3}));
+
 TEST_F(AvatarSpawn, AnArmorChangeRebuildsTheAvatarInPlace) {
     Boot(R"({"user":{"firstRename":true,"totalLv":3}})", "Gameplay");
     auto* cm = game::CharacterManager::Existing();

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 #include "game/core/scene/LoadingManager.h"
 #include "game/core/ui/GUIManager.h"
+#include "game/hub/GymLevel.h"
 #include "game/hud/MainScreen.h"
 
 namespace hudtest {
@@ -19,6 +20,8 @@ TEST_F(HubHud, TheHubLayoutHasTheStickAndRenameButNoStageControls) {
     EXPECT_EQ(Text("BtnRename/Text"), "Your Name");
     for (const char* stageOnly : {"Infor", "StageBar", "BtnHome", "BtnX2Speed", "BtnX2Power", "BtnBoss"})
         EXPECT_FALSE(Shown(stageOnly)) << stageOnly;
+    auto* gymLevel = game::PlayScreen::Instance()->gymLevel->GetComponent<game::GymLevel>();
+    EXPECT_FALSE(gymLevel->HasAwoken()) << "the stage's half never wakes in the hub";
 }
 
 TEST_F(HubHud, AChallengerNearShowsTheFreeFightOrTheAdOneWhileTheCooldownRuns) {

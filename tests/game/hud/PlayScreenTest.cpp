@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "game/combat/WaveManager.h"
 #include "game/core/scene/LoadingManager.h"
+#include "game/hub/HubJoystick.h"
 #include "sdk/mediation/MediationSandbox.h"
 
 namespace hudtest {
@@ -38,6 +39,8 @@ TEST_F(StageHud, TheBoostAndHomeButtonsComeWithTheStagesWon) {
         EXPECT_FALSE(Shown("BtnFight")) << "hub only";
         EXPECT_FALSE(Shown("Joystick")) << "hub only";
     }
+    auto* stick = game::PlayScreen::Instance()->joystick->GetComponent<game::HubJoystick>();
+    EXPECT_FALSE(stick->HasAwoken()) << "the hub's half never wakes on a stage";
 }
 
 TEST_F(StageHud, KillsFillTheStageBar) {
