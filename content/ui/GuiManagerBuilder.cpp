@@ -1,6 +1,7 @@
 #include "content/ui/GuiManagerBuilder.h"
 
 #include "content/ui/Theme.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +13,10 @@ namespace content {
 namespace {
 using engine::UiFactory;
 
+// The hole's width at scale 1, and how far from its middle the hand's tip stands at full scale.
+constexpr float kHoleSize = 300;
+constexpr float kHandReach = 0.5f * kHoleSize * game::TutorialPanel::kDefaultHoleScale + 70;
+
 engine::Image* Dim(engine::Engine& e, const std::string& name, engine::GameObject* parent, glm::vec2 size) {
     auto* img = UiFactory::CreateImage(e, name, parent, size);
     img->raycastTarget = false;  // the overlay dims; it does not take presses
@@ -22,16 +27,20 @@ game::TutorialPanel* BuildTutorial(engine::Engine& e, engine::GameObject* parent
     auto* canvas = UiFactory::CreateCanvas(e, "TutorialPanel", parent, GuiManagerBuilder::kTutorialOrder);
     engine::GameObject* go = &canvas->GetGameObject();
     auto* tut = go->AddComponent<game::TutorialPanel>();
-    auto* hole = Dim(e, "TutorialHole", go, {300, 300});
-    hole->sprite = "tutorial_hole";
+    // The hole's dim reaches thousands of units past it, so it darkens the screen wherever it is.
+    auto* hole = Dim(e, "TutorialHole", go, glm::vec2(kHoleSize * 20));
+    hole->sprite = engine::SpriteShapes::Name(engine::SpriteShape::Hole);
     hole->color = glm::vec4(0, 0, 0, 0.75f);
-    auto* hole2 = Dim(e, "TutorialHole2", go, {300, 300});
-    hole2->sprite = "tutorial_hole";
-    hole2->color = glm::vec4(0, 0, 0, 0.75f);
-    Dim(e, "HandPoint", go, {160, 160})->sprite = "hand_point";
+    auto* hole2 = Dim(e, "TutorialHole2", go, glm::vec2(kHoleSize * 20));
+    hole2->sprite = hole->sprite;
+    hole2->color = hole->color;
+    // Unturned it points down at the hole from above it; a quarter turn back puts it on the right.
+    engine::GameObject* hand = UiFactory::CreateObject(e, "HandPoint", go, {160, 160});
+    Theme::Shape(*hand, "HandPointTip", engine::SpriteShape::Triangle, Theme::Colors().star, {110, 110},
+                 {0, kHandReach}, -90);
     tut->tutorialHole = engine::Ref<engine::GameObject>(&hole->GetGameObject());
     tut->tutorialHole2 = engine::Ref<engine::GameObject>(&hole2->GetGameObject());
-    tut->handPoint = engine::Ref<engine::GameObject>(go->GetTransform().Find("HandPoint"));
+    tut->handPoint = engine::Ref<engine::GameObject>(hand);
     go->SetActive(false);
     return tut;
 }

@@ -10,10 +10,11 @@ namespace content {
 
 class GuiManagerBuilder {
 public:
-    // Sort orders of the layers: screens, popups, the tutorial overlay, notifications, loading.
+    // Sort orders of the layers: screens, the tutorial overlay, popups, notifications, loading. The
+    // overlay points at a screen's control; a popup that opens meanwhile reads above its dim.
     static constexpr int kScreenOrder = 0;
+    static constexpr int kTutorialOrder = 5;
     static constexpr int kPopupOrder = 10;
-    static constexpr int kTutorialOrder = 15;
     static constexpr int kNotifyOrder = 20;
     static constexpr int kLoadingOrder = 30;
 

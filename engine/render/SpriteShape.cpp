@@ -15,7 +15,7 @@ struct Entry {
     SpriteShape shape;
     const char* name;
 };
-constexpr std::array<Entry, 11> kNames{{{SpriteShape::RoundedRect, "rounded"},
+constexpr std::array<Entry, 12> kNames{{{SpriteShape::RoundedRect, "rounded"},
                                         {SpriteShape::Pill, "pill"},
                                         {SpriteShape::Circle, "circle"},
                                         {SpriteShape::Ring, "ring"},
@@ -25,7 +25,8 @@ constexpr std::array<Entry, 11> kNames{{{SpriteShape::RoundedRect, "rounded"},
                                         {SpriteShape::Star, "star"},
                                         {SpriteShape::Burst, "burst"},
                                         {SpriteShape::Heart, "heart"},
-                                        {SpriteShape::Bar, "bar"}}};
+                                        {SpriteShape::Bar, "bar"},
+                                        {SpriteShape::Hole, "hole"}}};
 constexpr std::string_view kPrefix = "shape/";
 
 using Fan = std::vector<glm::vec2>;
@@ -69,6 +70,39 @@ std::vector<Fan> RingFans(const Rect& r) {
               a1 = 2 * kPi * static_cast<float>(i + 1) / kRound;
         glm::vec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
         fans.push_back({c + inner * d0, c + outer * d0, c + outer * d1, c + inner * d1});
+    }
+    return fans;
+}
+
+// Where the ray from r's centre along d leaves r.
+glm::vec2 OnEdge(const Rect& r, glm::vec2 d) {
+    const glm::vec2 half = 0.5f * r.Size();
+    const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f;
+    const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
+    return r.Center() + std::min(tx, ty) * d;
+}
+
+// The rectangle less a centred disc: one fan a slice, from the disc's edge out to the rectangle's,
+// with the corner a slice passes.
+std::vector<Fan> HoleFans(const Rect& r) {
+    constexpr float kHoleShare = 0.05f;
+    const glm::vec2 c = r.Center(), half = 0.5f * r.Size();
+    const float radius = kHoleShare * 0.5f * std::min(r.width, r.height);
+    std::vector<Fan> fans;
+    for (int i = 0; i < kRound; ++i) {
+        float a0 = 2 * kPi * static_cast<float>(i) / kRound,
+              a1 = 2 * kPi * static_cast<float>(i + 1) / kRound;
+        glm::vec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
+        Fan fan{c + radius * d0, OnEdge(r, d0)};
+        for (glm::vec2 corner : {glm::vec2(half.x, half.y), glm::vec2(-half.x, half.y),
+                                 glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y)}) {
+            // Strictly between the slice's two rays.
+            const float from0 = d0.x * corner.y - d0.y * corner.x, to1 = corner.x * d1.y - corner.y * d1.x;
+            if (from0 > 0 && to1 > 0) fan.push_back(c + corner);
+        }
+        fan.push_back(OnEdge(r, d1));
+        fan.push_back(c + radius * d1);
+        fans.push_back(std::move(fan));
     }
     return fans;
 }
@@ -147,6 +181,8 @@ std::vector<std::vector<glm::vec2>> SpriteShapes::Fans(SpriteShape shape, const 
             return {Spikes(r, 12, 0.62f)};
         case SpriteShape::Heart:
             return {Heart(r)};
+        case SpriteShape::Hole:
+            return HoleFans(r);
         case SpriteShape::Bar: {
             float h = 0.18f * r.height;
             return {Rounded(Rect{r.x, r.y + 0.5f * (r.height - h), r.width, h}, 0.5f * h)};

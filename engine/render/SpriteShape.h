@@ -24,6 +24,9 @@ enum class SpriteShape {
     Burst,        // twelve short rays around a disc (a shine behind rewards)
     Heart,
     Bar,  // a thin bar across the middle with round ends (crosses, ticks, strokes)
+    // All but a round hole in the middle, a twentieth of the shorter side across: made far larger
+    // than the screen, it dims everything but the hole (a tutorial's spotlight).
+    Hole,
 };
 
 class SpriteShapes {

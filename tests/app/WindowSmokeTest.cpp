@@ -455,11 +455,10 @@ TEST_F(WindowSmokeTest, TheGameDrawsItsLogoThenTheLoadingOverlayThenItsFirstScen
 
 #ifdef REHEARSAL_WINDOW_PROBE
 TEST_F(WindowSmokeTest, AStageShowsItsSkyItsTiledGroundAndAShadow) {
-    // A player past the first stage starts in the hub, where the avatar stands alone on the set.
-    // Every record is there, so no note about a save read in part covers the sky.
-    ASSERT_NO_FATAL_FAILURE(StoreSave(SaveText(
-        R"({"setting":{},"user":{"firstRename":true,"totalLv":2},"weapon":{},"armor":{},"playerData":{},"skillData":{},)"
-        R"("petData":{},"tutorialData":{}})")));
+    // A player past the first stage and the hub's tutorial starts in the hub, where the avatar
+    // stands alone on the set. Every record is there, so no note about a save read in part covers
+    // the sky.
+    ASSERT_NO_FATAL_FAILURE(StoreSave(SaveText(HubSave(2))));
     ASSERT_NO_FATAL_FAILURE(ProbeGame({"--report", "599", "--frames", "600"}));
     ASSERT_EQ(marks.count("shadow"), 1u) << run.out;
     const testpng::Image& img = shots["probe"];

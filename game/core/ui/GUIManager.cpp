@@ -205,6 +205,8 @@ void GUIManager::StartLoading() {
     // The game's screen is the heaviest panel; made while the loading cover is up, the frame that
     // reveals the next scene only shows it.
     Prebuild(UiPanelType::PlayScreen);
+    // A tutorial points at this scene's controls; the next scene shows its own when it wants one.
+    HideTutorial();
     if (UILoading* l = loadingUi.Get()) {
         if (engine::Canvas* c = l->root.Get()) c->GetGameObject().SetActive(true);
         if (engine::Slider* bar = l->progressBar.Get()) bar->SetValue(0);

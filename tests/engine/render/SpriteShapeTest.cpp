@@ -10,7 +10,7 @@ using engine::SpriteShapes;
 constexpr SpriteShape kAll[] = {SpriteShape::RoundedRect, SpriteShape::Pill,    SpriteShape::Circle,
                                 SpriteShape::Ring,        SpriteShape::Diamond, SpriteShape::Gem,
                                 SpriteShape::Triangle,    SpriteShape::Star,    SpriteShape::Burst,
-                                SpriteShape::Heart,       SpriteShape::Bar};
+                                SpriteShape::Heart,       SpriteShape::Bar,     SpriteShape::Hole};
 
 TEST(SpriteShape, NamesRoundTripAndOtherSpritesAreNotShapes) {
     for (SpriteShape s : kAll)
@@ -39,6 +39,9 @@ TEST(SpriteShape, EachShapeFillsWhereItShouldInsideItsRectangle) {
         {SpriteShape::Burst, {0.5f, 0.5f}, true},        {SpriteShape::Burst, {0.95f, 0.95f}, false},
         {SpriteShape::Heart, {0.5f, 0.4f}, true},        {SpriteShape::Heart, {0.5f, 0.9f}, false},
         {SpriteShape::Bar, {0.5f, 0.5f}, true},          {SpriteShape::Bar, {0.5f, 0.8f}, false},
+        {SpriteShape::Hole, {0.5f, 0.5f}, false},        {SpriteShape::Hole, {0.51f, 0.51f}, false},
+        {SpriteShape::Hole, {0.5f, 0.53f}, true},        {SpriteShape::Hole, {0.99f, 0.99f}, true},
+        {SpriteShape::Hole, {0.01f, 0.5f}, true},        {SpriteShape::Hole, {0.02f, 0.97f}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpriteShapes::Contains(c.shape, r, at(c.uv.x, c.uv.y)), c.inside)
@@ -52,6 +55,15 @@ TEST(SpriteShape, EachShapeFillsWhereItShouldInsideItsRectangle) {
                 EXPECT_GE(p.y, r.y - 1e-3f) << SpriteShapes::Name(s);
                 EXPECT_LE(p.y, r.y + r.height + 1e-3f) << SpriteShapes::Name(s);
             }
+}
+
+TEST(SpriteShape, AHoleInAWideRectangleDimsRightIntoEachCorner) {
+    const engine::Rect r{-200, -50, 400, 100};
+    EXPECT_FALSE(SpriteShapes::Contains(SpriteShape::Hole, r, {0, 0}));
+    EXPECT_FALSE(SpriteShapes::Contains(SpriteShape::Hole, r, {2, 1})) << "the hole is 5 across";
+    for (glm::vec2 corner :
+         {glm::vec2(199, 49), glm::vec2(-199, 49), glm::vec2(-199, -49), glm::vec2(199, -49)})
+        EXPECT_TRUE(SpriteShapes::Contains(SpriteShape::Hole, r, corner)) << corner.x << ", " << corner.y;
 }
 
 }  // namespace

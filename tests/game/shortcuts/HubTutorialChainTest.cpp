@@ -1,4 +1,5 @@
 #include "ShortcutFixture.h"
+#include "game/core/scene/LoadingManager.h"
 #include "game/core/ui/TutorialPanel.h"
 #include "game/hub/Blacksmith.h"
 
@@ -45,6 +46,19 @@ protected:
     }
     game::SafeHouseCtrl& Hub() { return *game::SafeHouseCtrl::Instance(); }
 };
+
+TEST_F(HubTutorialChain, LeavingTheHubTakesTheOverlayAwayAndTheHubBringsItBack) {
+    ASSERT_TRUE(HoleAt("BtnChestGem"));
+    game::LoadingManager::Instance()->LoadScene(game::SceneIndex::Date, {});
+    engine.Step(kFrame);
+    EXPECT_EQ(Hole(), nullptr) << "no hole over the next scene";
+    ASSERT_TRUE(RunUntil([&] { return engine.GetActiveScene()->GetName() == "Date"; }, 30));
+    Seconds(1);
+    EXPECT_EQ(Hole(), nullptr);
+    game::LoadingManager::Instance()->LoadScene(game::SceneIndex::Gameplay, {});
+    ASSERT_TRUE(RunUntil([&] { return InHub() && Hole(); }, 30));
+    EXPECT_TRUE(HoleAt("BtnChestGem")) << "the step still waits";
+}
 
 TEST_F(HubTutorialChain, LeadsFromTheGemChestToTheCoinChestTheWeaponAndTheGate) {
     ASSERT_TRUE(HoleAt("BtnChestGem")) << "step 1 points at the gem chest";
