@@ -79,6 +79,9 @@ engine::Routine LoadingManager::Loading(SceneIndex type, bool firstLoad) {
     while (!nav.IsMeshReady()) co_await engine::WaitForNextFrame{};
     eng.UnloadUnusedAssets();
     eng.GetSystem<engine::AudioClipBank>().ReleaseUnused();
+    // The game's screen is the heaviest panel. Made now, at the end of the load, it is still warm
+    // when the cover lifts, and the frame that reveals the scene only shows it.
+    if (auto* gui = GUIManager::Existing()) gui->Prebuild(UiPanelType::PlayScreen);
     Progress(1, 2);
     co_await Yielders::Get(0.5f);
     if (auto* evm = EventGlobalManager::Instance()) evm->OnFinishLoadScene.Dispatch();

@@ -202,9 +202,6 @@ void GUIManager::GoBackLastScreen() {
 }
 
 void GUIManager::StartLoading() {
-    // The game's screen is the heaviest panel; made while the loading cover is up, the frame that
-    // reveals the next scene only shows it.
-    Prebuild(UiPanelType::PlayScreen);
     // A tutorial points at this scene's controls; the next scene shows its own when it wants one.
     HideTutorial();
     if (UILoading* l = loadingUi.Get()) {

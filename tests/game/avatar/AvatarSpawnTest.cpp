@@ -2,6 +2,7 @@
 
 #include "AvatarFixture.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "game/combat/PlayerController.h"
 
 namespace avatartest {
@@ -60,6 +61,29 @@ std::vector<engine::GameObject*> ModelsAtSpawn(game::CharacterManager& cm) {
             go && go->GetName().starts_with("Player") && !go->IsDestroyRequested())
             models.push_back(go);
     return models;
+}
+
+TEST_F(AvatarSpawn, AFirstLaunchBuildsItsScreenAndAvatarAtTheEndOfTheLoadAndShowsThoseSame) {
+    ASSERT_NO_FATAL_FAILURE(HubFixture::Boot(""));
+    auto screen = [] {
+        auto* gui = game::GUIManager::Existing();
+        return gui ? gui->GetPanel(game::UiPanelType::PlayScreen) : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return Loads() > 0; }, 10));
+    EXPECT_EQ(screen(), nullptr) << "not at the start of the load: it would be cold by its end";
+    ASSERT_TRUE(RunUntil([&] { return screen() != nullptr; }, 30));
+    EXPECT_TRUE(SceneIs("Wave1"));
+    EXPECT_TRUE(engine.GetSystem<engine::NavMeshWorld>().IsMeshReady());
+    EXPECT_FALSE(screen()->GetGameObject().ActiveSelf());
+    engine::Ref<game::UIPanel> built(screen());
+    auto models = ModelsAtSpawn(*game::CharacterManager::Existing());
+    ASSERT_EQ(models.size(), 1u);
+    engine::Ref<engine::GameObject> ahead(models[0]);
+    EXPECT_FALSE(ahead->ActiveSelf());
+    EXPECT_EQ(game::CharacterManager::GetCurrentPlayer(), nullptr) << "the cover is still up";
+    ASSERT_TRUE(RunUntil([] { return game::PlayScreen::Instance() != nullptr; }, 2));
+    EXPECT_EQ(game::PlayScreen::Instance(), built.Get());
+    EXPECT_EQ(game::CharacterManager::GetCurrentPlayer(), ahead.Get());
 }
 
 // The armor the save holds when the stage is built, and the armor chosen before it shows.

@@ -268,16 +268,16 @@ TEST_F(PanelTest, LoadingOverlayFollowsTheSceneLoadSignals) {
     EXPECT_EQ(gui->root.Get()->worldCamera.Get(), nullptr) << "a destroyed camera is dropped";
 }
 
-TEST_F(PanelTest, TheLoadingCoverBuildsThePlayScreenAheadAndItsFirstShowUsesIt) {
+TEST_F(PanelTest, APanelBuiltAheadIsWhatItsFirstShowUses) {
     engine::Canvas* screens = gui->layerScreen.Get();
-    evm->OnStartLoadScene.Dispatch();
+    gui->Prebuild(UiPanelType::PlayScreen);
     game::UIPanel* built = gui->GetPanel(UiPanelType::PlayScreen);
     ASSERT_NE(built, nullptr);
     EXPECT_FALSE(built->GetGameObject().ActiveSelf()) << "made ahead, not shown";
     EXPECT_EQ(Play::Instance(), nullptr);
     EXPECT_EQ(gui->GetCurrentScreen(), nullptr);
     EXPECT_TRUE(gui->ShownPanels().empty());
-    evm->OnStartLoadScene.Dispatch();
+    gui->Prebuild(UiPanelType::PlayScreen);
     EXPECT_EQ(screens->GetTransform().ChildCount(), 1) << "built once";
 
     evm->OnFinishLoadScene.Dispatch();
