@@ -15,7 +15,7 @@ using engine::UiFactory;
 
 // The hole's width at scale 1, and how far from its middle the hand's tip stands at full scale.
 constexpr float kHoleSize = 300;
-constexpr float kHandReach = 0.5f * kHoleSize * game::TutorialPanel::kDefaultHoleScale + 70;
+constexpr float kHandReach = 0.5f * kHoleSize * game::TutorialPanel::kDefaultHoleScale + 50;
 
 engine::Image* Dim(engine::Engine& e, const std::string& name, engine::GameObject* parent, glm::vec2 size) {
     auto* img = UiFactory::CreateImage(e, name, parent, size);
@@ -34,10 +34,11 @@ game::TutorialPanel* BuildTutorial(engine::Engine& e, engine::GameObject* parent
     auto* hole2 = Dim(e, "TutorialHole2", go, glm::vec2(kHoleSize * 20));
     hole2->sprite = hole->sprite;
     hole2->color = hole->color;
-    // Unturned it points down at the hole from above it; a quarter turn back puts it on the right.
+    // Unturned it points right at the hole from its left; a quarter turn clockwise puts it above,
+    // pointing down.
     engine::GameObject* hand = UiFactory::CreateObject(e, "HandPoint", go, {160, 160});
     Theme::Shape(*hand, "HandPointTip", engine::SpriteShape::Triangle, Theme::Colors().star, {110, 110},
-                 {0, kHandReach}, -90);
+                 {-kHandReach, 0});
     tut->tutorialHole = engine::Ref<engine::GameObject>(&hole->GetGameObject());
     tut->tutorialHole2 = engine::Ref<engine::GameObject>(&hole2->GetGameObject());
     tut->handPoint = engine::Ref<engine::GameObject>(hand);
