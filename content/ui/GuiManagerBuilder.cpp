@@ -13,7 +13,8 @@ namespace content {
 namespace {
 using engine::UiFactory;
 
-// The hole's width at scale 1, and how far from its middle the hand's tip stands at full scale.
+// The hole's width at scale 1, and how far from its middle the pointer stands, just outside the
+// hole at its full scale.
 constexpr float kHoleSize = 300;
 constexpr float kHandReach = 0.5f * kHoleSize * game::TutorialPanel::kDefaultHoleScale + 50;
 
@@ -28,10 +29,10 @@ game::TutorialPanel* BuildTutorial(engine::Engine& e, engine::GameObject* parent
     engine::GameObject* go = &canvas->GetGameObject();
     auto* tut = go->AddComponent<game::TutorialPanel>();
     // The hole's dim reaches thousands of units past it, so it darkens the screen wherever it is.
-    auto* hole = Dim(e, "TutorialHole", go, glm::vec2(kHoleSize * 20));
+    auto* hole = Dim(e, "TutorialHole", go, glm::vec2(kHoleSize / engine::SpriteShapes::kHoleShare));
     hole->sprite = engine::SpriteShapes::Name(engine::SpriteShape::Hole);
     hole->color = glm::vec4(0, 0, 0, 0.75f);
-    auto* hole2 = Dim(e, "TutorialHole2", go, glm::vec2(kHoleSize * 20));
+    auto* hole2 = Dim(e, "TutorialHole2", go, glm::vec2(kHoleSize / engine::SpriteShapes::kHoleShare));
     hole2->sprite = hole->sprite;
     hole2->color = hole->color;
     // Unturned it points right at the hole from its left; a quarter turn clockwise puts it above,

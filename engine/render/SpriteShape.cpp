@@ -85,9 +85,8 @@ glm::vec2 OnEdge(const Rect& r, glm::vec2 d) {
 // The rectangle less a centred disc: one fan a slice, from the disc's edge out to the rectangle's,
 // with the corner a slice passes.
 std::vector<Fan> HoleFans(const Rect& r) {
-    constexpr float kHoleShare = 0.05f;
     const glm::vec2 c = r.Center(), half = 0.5f * r.Size();
-    const float radius = kHoleShare * 0.5f * std::min(r.width, r.height);
+    const float radius = SpriteShapes::kHoleShare * 0.5f * std::min(r.width, r.height);
     std::vector<Fan> fans;
     for (int i = 0; i < kRound; ++i) {
         float a0 = 2 * kPi * static_cast<float>(i) / kRound,

@@ -24,13 +24,16 @@ enum class SpriteShape {
     Burst,        // twelve short rays around a disc (a shine behind rewards)
     Heart,
     Bar,  // a thin bar across the middle with round ends (crosses, ticks, strokes)
-    // All but a round hole in the middle, a twentieth of the shorter side across: made far larger
+    // All but a round hole in the middle, kHoleShare of the shorter side across: made far larger
     // than the screen, it dims everything but the hole (a tutorial's spotlight).
     Hole,
 };
 
 class SpriteShapes {
 public:
+    // How much of its rectangle's shorter side a Hole's hole takes.
+    static constexpr float kHoleShare = 0.05f;
+
     // The sprite name of a shape ("shape/circle") and back; other names are not shapes.
     static std::string Name(SpriteShape shape);
     static std::optional<SpriteShape> Parse(std::string_view sprite);
