@@ -11,26 +11,33 @@ GameObject::GameObject(std::string name) : _transform(*this) {
 
 GameObject::~GameObject() = default;
 
-void GameObject::RefreshActiveInHierarchy() {
+bool GameObject::ActiveUnderParent() const {
     const GameObject* parent = _transform.GetParent();
-    const bool now = _activeSelf && (!parent || parent->_activeInHierarchy);
+    return _activeSelf && (!parent || parent->_activeInHierarchy);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = ActiveUnderParent();
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
     for (auto& c : _transform.GetChildren())
         if (GameObject* child = c.Get()) child->RefreshActiveInHierarchy();
 }
 
-void GameObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
-    _activeSelf = active;
-    const GameObject* parent = _transform.GetParent();
-    const bool now = active && (!parent || parent->_activeInHierarchy);
+void GameObject::FollowHierarchyActive() {
+    const bool now = ActiveUnderParent();
     if (now == _activeInHierarchy) return;
     // The engine marks the subtree as it tells its components.
     if (IsRegistered())
         GetEngine().OnHierarchyActiveChanged(*this, now);
     else
         RefreshActiveInHierarchy();
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    FollowHierarchyActive();
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {

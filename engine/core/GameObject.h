@@ -76,8 +76,13 @@ private:
     friend class Scene;
     friend class Transform;
     void AttachComponent(std::unique_ptr<Component> c);
+    // Whether this object is active where it now hangs.
+    bool ActiveUnderParent() const;
     // Recomputes whether this object and, where that changed, its subtree are active.
     void RefreshActiveInHierarchy();
+    // After its own flag or its parent changed: marks the subtree and, when it is registered, has
+    // the engine run the hooks of what came alive or went out.
+    void FollowHierarchyActive();
 
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;

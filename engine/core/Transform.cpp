@@ -65,7 +65,6 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
     glm::vec3 wp = GetPosition();
     glm::quat wr = GetRotation();
     glm::vec3 ws = GetLossyScale();
-    bool wasActive = _owner.ActiveInHierarchy();
     if (old)
         std::erase_if(old->GetTransform()._children,
                       [this](const Ref<GameObject>& r) { return r.SameAs(&_owner); });
@@ -83,12 +82,7 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
         localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                                ps.z != 0 ? ws.z / ps.z : ws.z);
     }
-    const bool nowActive = _owner.ActiveSelf() && (!parent || parent->ActiveInHierarchy());
-    if (wasActive == nowActive) return;
-    if (_owner.IsRegistered())
-        _owner.GetEngine().OnHierarchyActiveChanged(_owner, nowActive);
-    else
-        _owner.RefreshActiveInHierarchy();
+    _owner.FollowHierarchyActive();
 }
 
 glm::mat4 Transform::LocalToWorld() const {
