@@ -39,9 +39,7 @@ int ParticleDrawer::Draw(engine::Engine& engine, const glm::mat4& viewProj, cons
     // One upload: the blended ones first, then the glowing ones over them.
     const auto blended = static_cast<GLsizei>(_blended.size());
     _blended.insert(_blended.end(), _additive.begin(), _additive.end());
-    _unlit->Use(viewProj);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _unlit->Sprite());
+    _unlit->UseWithSprite(viewProj);
     _buffer.Upload(_blended.data(), _blended.size() * sizeof(UnlitVertex));
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (blended > 0) glDrawArrays(GL_TRIANGLES, 0, blended);

@@ -71,9 +71,7 @@ void SkyDrawer::Draw(const engine::Atmosphere& sky, const glm::mat4& viewProj, c
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    _unlit->Use(glm::mat4(1.0f));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _unlit->Sprite());
+    _unlit->UseWithSprite(glm::mat4(1.0f));
     _buffer.Upload(_vertices.data(), _vertices.size() * sizeof(UnlitVertex));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);  // kept by the buffer's vertex array
     glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr);

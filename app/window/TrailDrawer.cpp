@@ -54,9 +54,7 @@ int TrailDrawer::Draw(engine::Engine& engine, const glm::mat4& viewProj, const g
         if (_vertices.size() > before) ++drawn;
     }
     if (_vertices.empty()) return 0;
-    _unlit->Use(viewProj);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _unlit->Sprite());
+    _unlit->UseWithSprite(viewProj);
     _buffer.Upload(_vertices.data(), _vertices.size() * sizeof(TrailVertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     return drawn;

@@ -65,6 +65,12 @@ void UnlitProgram::Use(const glm::mat4& viewProj) {
     _shader.Set("uTexture", 0);
 }
 
+void UnlitProgram::UseWithSprite(const glm::mat4& viewProj) {
+    Use(viewProj);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _sprite);
+}
+
 void UnlitProgram::InitBuffer(StreamBuffer& buffer) {
     buffer.Init(sizeof(UnlitVertex), {{3, offsetof(UnlitVertex, position)},
                                       {2, offsetof(UnlitVertex, uv)},

@@ -31,6 +31,8 @@ public:
     bool Build(std::string& error);
     // Positions go through viewProj; the texture is the one bound to unit 0.
     void Use(const glm::mat4& viewProj);
+    // Use, with the sprite bound to unit 0: for what draws solid colours or the round sprite.
+    void UseWithSprite(const glm::mat4& viewProj);
     // Sets buffer up for UnlitVertex (attributes 0, 1, 2: position, uv, colour).
     static void InitBuffer(StreamBuffer& buffer);
 
