@@ -27,7 +27,8 @@ constexpr int kStageFrames = 240 * 60;
 struct Fought {
     double p50Ms = 0, p99Ms = 0, maxMs = 0, unswitchedMaxMs = 0;
     int64_t maxFrame = 0, unswitchedMaxFrame = 0, stageStartFrame = 0, switched = 0;
-    double entryWallS = 0, stageLogicS = 0;  // the stage's: the sum of its frames' times
+    double entryWallS = 0;
+    double stageLogicS = 0;  // the sum of the stage's frame times
 };
 
 bool InFirstStage(engine::Engine& e) {
